@@ -1,0 +1,38 @@
+// The process-wide paths and settings of the viewer, filled at start-up from
+// the working directory, path.dat and velmor.ini, and changed afterwards only
+// by the data setup dialogs and by the Open command's data check.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmor {
+
+// MapKind codes; index into the per-kind arrays is kind - 1.
+enum MapKindCode : std::int16_t { kMapKind25000 = 1, kMapKind50000 = 2, kMapKind200000 = 3 };
+constexpr int kMapKindCount = 3;
+constexpr bool IsValidMapKind(int kind) { return kind >= 1 && kind <= kMapKindCount; }
+
+struct NationwideShift {
+  double latitudeSeconds = 12.0;    // world minus Tokyo datum, seconds of arc
+  double longitudeSeconds = -12.0;  // world minus Tokyo datum, seconds of arc
+};
+
+// Folder texts are native paths (UTF-8 on Linux) ending with "/", or empty.
+// path.dat holds them in CP932; its reader and writer convert.
+struct AppPaths {
+  std::string programFolder;  // working directory at start + "/"
+  std::string tableFolder;    // programFolder + "tbl/"
+  std::int16_t mapKind = kMapKind25000;
+  std::array<std::string, kMapKindCount> dataFolders;
+  std::array<std::string, kMapKindCount> copyFolders;
+  std::array<std::int16_t, kMapKindCount> kindValues{};  // carried through path.dat unchanged
+  std::array<std::string, kMapKindCount> savedDataFolders;  // as read from path.dat
+  std::array<std::string, kMapKindCount> savedCopyFolders;
+  std::string currentDataFolder;
+  std::array<NationwideShift, kMapKindCount> nationwideShifts;
+  std::int16_t screenColourDepth = 32;  // bits per pixel, taken at first activation
+};
+
+}  // namespace velmor

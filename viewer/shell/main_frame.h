@@ -1,0 +1,57 @@
+// The main window: menu 1001, tool bar 1001 and the status bar with its
+// message pane and the カナ, CAP, NUM and SCRL indicators, around the map view.
+#pragma once
+
+#include <QAction>
+#include <QHash>
+#include <QLabel>
+#include <QMainWindow>
+#include <QToolBar>
+
+#include "viewer/shell/app_paths.h"
+
+namespace velmor {
+
+class CVelmor3View;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The title of the program, also the caption of its messages.
+  static QString ProgramTitle();
+
+  explicit CMainFrame(AppPaths& paths, QWidget* parent = nullptr);
+
+  CVelmor3View* view() const { return view_; }
+  QToolBar* toolBar() const { return toolBar_; }
+  // The action of a command id, nullptr for unknown ids.
+  QAction* action(int commandId) const { return actions_.value(commandId); }
+  // Connects a command; the action becomes enabled.
+  void ConnectCommand(int commandId, std::function<void()> handler);
+  void SetMessagePane(const QString& text);
+  QString messagePaneText() const;
+
+ signals:
+  void firstActivated();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void OnFirstActivation();
+  void SetDocumentTitle(const QString& title);
+
+  AppPaths& paths_;
+  CVelmor3View* view_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QLabel* messagePane_ = nullptr;
+  QHash<int, QAction*> actions_;
+  bool firstActivationPending_ = true;
+};
+
+}  // namespace velmor

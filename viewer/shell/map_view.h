@@ -1,0 +1,49 @@
+// The map view: a scrolling view whose paint handler is a small state
+// machine. Until a sheet is chosen it shows the start screen.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QSize>
+#include <QString>
+
+#include "viewer/shell/app_paths.h"
+
+namespace velmor {
+
+// Display modes and draw phases of the view.
+enum class DisplayMode { kWaiting = 0, kLegend = 11, kWholeSheet = 12, kMagnified = 13 };
+enum DrawPhase : int { kPhaseStartScreen = 98, kPhaseLoadPending = 99, kPhaseApply = 1,
+                       kPhaseSteady = 0, kPhaseSuppressed = -90 };
+
+class CVelmor3View : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  CVelmor3View(const AppPaths& paths, QWidget* parent = nullptr);
+
+  // Start-up clears the first-draw flag so that the next paint starts afresh.
+  void ResetFirstDraw();
+  void SetMemoryReady(bool ready) { memoryReady_ = ready; }
+
+  int drawPhase() const { return drawPhase_; }
+  DisplayMode displayMode() const { return displayMode_; }
+
+ signals:
+  void documentTitleChanged(const QString& title);
+  void exitRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void FirstPaint();
+
+  const AppPaths& paths_;
+  QSize clientSize_;
+  bool firstDrawDone_ = false;
+  bool memoryReady_ = true;
+  int drawPhase_ = kPhaseStartScreen;
+  DisplayMode displayMode_ = DisplayMode::kWaiting;
+};
+
+}  // namespace velmor

@@ -1,0 +1,47 @@
+#include "viewer/shell/startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/profile_file.h"
+#include "viewer/shell/nationwide_shifts.h"
+#include "viewer/shell/path_file.h"
+
+namespace velmor {
+
+void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead) {
+  std::error_code error;
+  const std::filesystem::path cwd = std::filesystem::current_path(error);
+  if (error) {
+    paths.programFolder.clear();
+    prompter.ShowMessage("_getcwd 関数でエラーが起こりました");
+  } else {
+    paths.programFolder = cwd.string();
+    if (paths.programFolder.empty() || paths.programFolder.back() != '/') {
+      paths.programFolder += '/';
+    }
+  }
+
+  paths.tableFolder.clear();
+  const int readResult = ReadPathFile(paths, "path.dat");
+  pathFileRead = true;
+  if (readResult < 0) {
+    prompter.ShowMessage(
+        "初期設定がされていません。\n「地図の種類」および「環境設定」で設定を行ってください。");
+  }
+  paths.tableFolder = paths.programFolder + "tbl/";
+  paths.nationwideShifts =
+      ReadNationwideShifts(ProfileFile::Load(std::filesystem::path(paths.tableFolder) / "velmor.ini"));
+}
+
+void RunCatalogueStartup(AppPaths& paths, const StartupCatalogueSteps& steps) {
+  if (steps.discoverKanriFiles) steps.discoverKanriFiles(paths);
+  if (!IsValidMapKind(paths.mapKind)) {
+    paths.mapKind = kMapKind25000;
+    // The current data folder follows the forced kind.
+    paths.currentDataFolder = paths.dataFolders[0];
+  }
+  if (steps.loadBasicManagementFiles) steps.loadBasicManagementFiles(paths);
+}
+
+}  // namespace velmor

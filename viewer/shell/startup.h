@@ -1,0 +1,26 @@
+// The start-up sequence of the viewer after its main window is shown: program
+// and table folders, path.dat, velmor.ini, then the catalogue steps.
+#pragma once
+
+#include <functional>
+
+#include "platform/prompter.h"
+#include "viewer/shell/app_paths.h"
+
+namespace velmor {
+
+// The catalogue work that start-up runs at its fixed places; either may be empty.
+struct StartupCatalogueSteps {
+  std::function<void(AppPaths&)> discoverKanriFiles;        // after velmor.ini
+  std::function<void(AppPaths&)> loadBasicManagementFiles;  // after the map kind check
+};
+
+// Program folder, path.dat, table folder and velmor.ini; messages go through
+// `prompter`. `pathFileRead` turns true as soon as path.dat has been read (or
+// found missing), before its message is shown.
+void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead);
+
+// The catalogue steps and the map kind check that start-up runs after them.
+void RunCatalogueStartup(AppPaths& paths, const StartupCatalogueSteps& steps);
+
+}  // namespace velmor

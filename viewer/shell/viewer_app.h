@@ -1,0 +1,51 @@
+// The application object of the viewer: owns the process-wide records and the
+// main window, runs start-up after the window is shown and shutdown once.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "platform/prompter.h"
+#include "viewer/shell/app_paths.h"
+#include "viewer/shell/startup.h"
+
+namespace velmor {
+
+class CMainFrame;
+class QtPrompter;
+
+class ViewerApp : public QObject {
+  Q_OBJECT
+
+ public:
+  // prompter: where messages go; nullptr for message boxes on the main window.
+  explicit ViewerApp(Prompter* prompter = nullptr, QObject* parent = nullptr);
+  ~ViewerApp() override;
+
+  // Creates and shows the main window, paints it once and runs start-up.
+  void Start(const StartupCatalogueSteps& catalogueSteps = {});
+  // Writes what the viewer keeps between runs; runs once, later calls do
+  // nothing. Before path.dat has been read nothing is written, so that an
+  // early end cannot replace it with empty settings.
+  void Shutdown();
+  // Shutdown, then the event loops end (also modal ones still open).
+  void ShutdownAndQuit();
+  bool shutDown() const { return shutDown_; }
+
+  AppPaths& paths() { return paths_; }
+  CMainFrame* frame() const { return frame_.get(); }
+  Prompter& prompter() { return *prompter_; }
+
+ private:
+  void ConnectHelpCommands();
+  void OpenProgramDocument(const char* fileName);
+
+  AppPaths paths_;
+  std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<QtPrompter> ownPrompter_;
+  Prompter* prompter_ = nullptr;
+  bool settingsRead_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace velmor
