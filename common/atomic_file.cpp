@@ -37,7 +37,10 @@ std::error_code SyncFolder(const std::filesystem::path& folder) {
 
 std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
   const std::filesystem::path folder = target.parent_path();
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string tempName = ".";
+  tempName += target.filename().string();
+  tempName += ".XXXXXX";
+  std::string temp = (folder / tempName).string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return LastError();
 

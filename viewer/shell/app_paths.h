@@ -7,17 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "geodesy/nationwide_shifts.h"
+
 namespace velmor {
 
 // MapKind codes; index into the per-kind arrays is kind - 1.
 enum MapKindCode : std::int16_t { kMapKind25000 = 1, kMapKind50000 = 2, kMapKind200000 = 3 };
 constexpr int kMapKindCount = 3;
 constexpr bool IsValidMapKind(int kind) { return kind >= 1 && kind <= kMapKindCount; }
-
-struct NationwideShift {
-  double latitudeSeconds = 12.0;    // world minus Tokyo datum, seconds of arc
-  double longitudeSeconds = -12.0;  // world minus Tokyo datum, seconds of arc
-};
 
 // Folder texts are native paths (UTF-8 on Linux) ending with "/", or empty.
 // path.dat holds them in CP932; its reader and writer convert.
@@ -31,7 +28,7 @@ struct AppPaths {
   std::array<std::string, kMapKindCount> savedDataFolders;  // as read from path.dat
   std::array<std::string, kMapKindCount> savedCopyFolders;
   std::string currentDataFolder;
-  std::array<NationwideShift, kMapKindCount> nationwideShifts;
+  NationwideShifts nationwideShifts;  // velmor.ini, 全国変換値
   std::int16_t screenColourDepth = 32;  // bits per pixel, taken at first activation
 };
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "common/profile_file.h"
-#include "viewer/shell/nationwide_shifts.h"
+#include "geodesy/nationwide_shifts.h"
 #include "viewer/shell/path_file.h"
 
 namespace velmor {

@@ -5,7 +5,6 @@
 #include "common/cp932.h"
 #include "platform/scripted_prompter.h"
 #include "shell_test_support.h"
-#include "viewer/shell/nationwide_shifts.h"
 
 namespace velmor {
 namespace {
@@ -29,7 +28,7 @@ TEST(Startup, WithoutPathDatShowsTheSetupMessageOnce) {
   EXPECT_EQ(paths.mapKind, 1);
   EXPECT_EQ(paths.programFolder, folder.path().string() + "/");
   EXPECT_EQ(paths.tableFolder, folder.path().string() + "/tbl/");
-  for (const NationwideShift& shift : paths.nationwideShifts) {
+  for (const NationwideShift& shift : paths.nationwideShifts.byKind) {
     EXPECT_EQ(shift.latitudeSeconds, 12.0);
     EXPECT_EQ(shift.longitudeSeconds, -12.0);
   }
@@ -65,14 +64,16 @@ TEST(Startup, CatalogueStepsRunInOrderAroundTheKindCheck) {
   EXPECT_EQ(order, (std::vector<std::string>{"discover kind 7", "load kind 1"}));
 }
 
-TEST(Startup, NationwideValuesFromVelmorIni) {
-  const std::string ini = *Utf8ToCp932(
-      "[全国変換値]\r\n25000_緯度=11.6\r\n25000_経度=-11.7\r\n200000_経度=abc\r\n");
-  const auto shifts = ReadNationwideShifts(ProfileFile::Parse(ini));
-  EXPECT_DOUBLE_EQ(shifts[0].latitudeSeconds, 11.6);
-  EXPECT_DOUBLE_EQ(shifts[0].longitudeSeconds, -11.7);
-  EXPECT_DOUBLE_EQ(shifts[1].latitudeSeconds, 12.0);   // key missing: default
-  EXPECT_DOUBLE_EQ(shifts[2].longitudeSeconds, 0.0);   // not a number reads as 0
+TEST(Startup, ReadsNationwideValuesFromTheTableFolder) {
+  ScopedProgramFolder folder("startup_ini");
+  folder.Write("path.dat", "1\n");
+  folder.Write("tbl/velmor.ini", *Utf8ToCp932("[全国変換値]\r\n50000_緯度=11.6\r\n50000_経度=-11.7\r\n"));
+  AppPaths paths;
+  ScriptedPrompter prompter;
+  RunAll(paths, prompter);
+  EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[1].latitudeSeconds, 11.6);
+  EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[1].longitudeSeconds, -11.7);
+  EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[0].latitudeSeconds, 12.0);
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include "geodesy/parameter_file_cache.h"
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace velmor {
+
+IndexedParameterFile::IndexedParameterFile(ParameterFile file) : file_(std::move(file)) {
+  byCode_.resize(file_.lines.size());
+  for (std::size_t i = 0; i < byCode_.size(); ++i) byCode_[i] = i;
+  std::stable_sort(byCode_.begin(), byCode_.end(), [this](std::size_t a, std::size_t b) {
+    return file_.lines[a].code < file_.lines[b].code;
+  });
+  for (std::size_t i = 0; i < file_.lines.size(); ++i) {
+    const long code = file_.lines[i].codeNumber;
+    if (const auto at = SheetPlacement(code, true)) placed200000_.push_back({*at, i});
+    if (const auto at = SheetPlacement(code, false)) placedOther_.push_back({*at, i});
+  }
+}
+
+long IndexedParameterFile::FirstLineWithPrefix(std::string_view key) const {
+  if (key.empty()) return -1;
+  // Codes that begin with key form one run in code order.
+  auto it = std::lower_bound(byCode_.begin(), byCode_.end(), key,
+                             [this](std::size_t index, std::string_view k) {
+                               return std::string_view(file_.lines[index].code) < k;
+                             });
+  long first = -1;
+  for (; it != byCode_.end() && std::string_view(file_.lines[*it].code).starts_with(key); ++it) {
+    if (first < 0 || static_cast<long>(*it) < first) first = static_cast<long>(*it);
+  }
+  return first;
+}
+
+std::optional<ParameterFileCache::FileStamp> ParameterFileCache::StampOf(
+    const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  FileStamp stamp;
+  stamp.device = info.st_dev;
+  stamp.inode = info.st_ino;
+  stamp.size = info.st_size;
+  stamp.modifiedNs = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+  stamp.changedNs = info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec;
+  return stamp;
+}
+
+namespace {
+
+enum class ReadResult { kRead, kCannotOpen, kTooLarge };
+
+ReadResult ReadAtMost(const std::filesystem::path& path, std::size_t limit, std::string& bytes) {
+  bytes.clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return ReadResult::kCannotOpen;
+  char buffer[1 << 16];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    bytes.append(buffer, got);
+    if (bytes.size() > limit) break;
+  }
+  std::fclose(file);
+  return bytes.size() > limit ? ReadResult::kTooLarge : ReadResult::kRead;
+}
+
+}  // namespace
+
+CachedParameterFile ParameterFileCache::Get(const std::filesystem::path& path) {
+  using State = CachedParameterFile::State;
+  std::optional<FileStamp> stamp = StampOf(path);
+  std::lock_guard lock(mutex_);
+  const auto forget = [&](State state) {
+    entries_.erase(path.native());
+    return CachedParameterFile{state, nullptr};
+  };
+  if (!stamp) return forget(State::kMissing);
+  if (stamp->size > static_cast<long long>(kMaxIndexedBytes)) return forget(State::kTooLarge);
+  auto found = entries_.find(path.native());
+  if (found != entries_.end() && found->second.stamp == *stamp && !found->second.racy) {
+    return {State::kIndexed, found->second.file};
+  }
+
+  // A file written while it is read shows a new stamp afterwards and is read
+  // again; one that never settles is used as read but not kept.
+  std::string bytes;
+  for (int attempt = 0;; ++attempt) {
+    const ReadResult read = ReadAtMost(path, kMaxIndexedBytes, bytes);
+    if (read == ReadResult::kCannotOpen) return forget(State::kMissing);
+    if (read == ReadResult::kTooLarge) return forget(State::kTooLarge);
+    const std::optional<FileStamp> after = StampOf(path);
+    if (after && *after == *stamp) break;
+    if (!after || attempt == 2) {
+      auto file = std::make_shared<const IndexedParameterFile>(ParseParameterFile(bytes));
+      forget(State::kMissing);
+      return {State::kIndexed, file};
+    }
+    stamp = after;
+  }
+
+  Entry entry{*stamp, IsRacy(*stamp), std::move(bytes), nullptr};
+  if (found != entries_.end() && found->second.bytes == entry.bytes) {
+    entry.file = found->second.file;  // same contents: keep the index
+  } else {
+    entry.file = std::make_shared<const IndexedParameterFile>(ParseParameterFile(entry.bytes));
+  }
+  Entry& stored = entries_[path.native()] = std::move(entry);
+  return {State::kIndexed, stored.file};
+}
+
+bool ParameterFileCache::IsRacy(const FileStamp& stamp) {
+  // File times advance in coarse steps, so a second write soon after the one
+  // that was read may leave the stamp unchanged. Until the file is older than
+  // this margin, every lookup reads it again.
+  constexpr long long kMarginNs = 3'000'000'000LL;  // FAT keeps times in 2-second steps
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const long long nowNs = now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+  return nowNs - std::max(stamp.modifiedNs, stamp.changedNs) < kMarginNs;
+}
+
+}  // namespace velmor

@@ -1,0 +1,91 @@
+// An index of conversion parameter files, shared by every lookup of a
+// process. Each file is read once and indexed by code; a file whose size,
+// modification time, change time or identity differs from the indexed one is
+// read again, so an edited or replaced file takes effect at the next lookup.
+// All members are safe to call from several threads at once.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geodesy/parameter_file.h"
+
+namespace velmor {
+
+// The lines of one parameter file with a prefix index over their codes.
+class IndexedParameterFile {
+ public:
+  explicit IndexedParameterFile(ParameterFile file);
+
+  const std::vector<ParameterLine>& lines() const { return file_.lines; }
+
+  // Index of the first line (file order) whose code begins with key;
+  // -1 when key is empty or no code begins with it.
+  long FirstLineWithPrefix(std::string_view key) const;
+
+  struct Placed {
+    GridPoint position;  // SheetPlacement of the line's code
+    std::size_t line;
+  };
+  // The lines that take part in the nearest-sheet search, in file order.
+  const std::vector<Placed>& Placements(bool mesh200000) const {
+    return mesh200000 ? placed200000_ : placedOther_;
+  }
+
+ private:
+  ParameterFile file_;
+  std::vector<std::size_t> byCode_;  // line indices sorted by code, then by index
+  std::vector<Placed> placed200000_, placedOther_;
+};
+
+// What the cache holds for one path.
+struct CachedParameterFile {
+  enum class State {
+    kMissing,   // cannot be opened
+    kIndexed,   // `file` holds its lines
+    kTooLarge,  // beyond kMaxIndexedBytes: read it line by line instead
+  };
+  State state = State::kMissing;
+  std::shared_ptr<const IndexedParameterFile> file;
+};
+
+class ParameterFileCache {
+ public:
+  // Real parameter files hold a few hundred kilobytes.
+  static constexpr std::size_t kMaxIndexedBytes = 16u << 20;
+
+  ParameterFileCache() = default;
+  ParameterFileCache(const ParameterFileCache&) = delete;
+  ParameterFileCache& operator=(const ParameterFileCache&) = delete;
+
+  CachedParameterFile Get(const std::filesystem::path& path);
+
+ private:
+  struct FileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long size = 0;
+    long long modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  struct Entry {
+    FileStamp stamp;
+    // Written too recently for the stamp to tell a later change: the bytes
+    // are read and compared again at every lookup.
+    bool racy = false;
+    std::string bytes;
+    std::shared_ptr<const IndexedParameterFile> file;
+  };
+  static std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+  static bool IsRacy(const FileStamp& stamp);
+
+  std::mutex mutex_;
+  std::map<std::string, Entry> entries_;  // by path
+};
+
+}  // namespace velmor
