@@ -1,0 +1,50 @@
+#include "catalogue/catalogues.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "catalogue/kanri_classify.h"
+#include "catalogue/kanri_file.h"
+#include "catalogue/kanri_text.h"
+
+namespace velmor {
+
+bool AddRecord(HashArray& table, RegionSet& regions, KANRI2K record, const ShiftLookup& lookup,
+               CornerDatum datum) {
+  if (!HashArray::BucketOf(record.fileName)) return false;
+  ComputeDerivedValues(record, lookup, datum);
+  if (record.displayFlag == 1) regions.insert(RegionCodeOf(record.fileName));
+  return table.Insert(std::move(record));
+}
+
+int CDataKanri::LoadFile(const std::filesystem::path& path, int parseVariant,
+                         const ShiftLookup& lookup) {
+  const std::optional<std::string> contents = ReadWholeFile(path);
+  if (!contents) return 0;
+  const std::vector<std::string_view> lines = SplitFileLines(*contents);
+  if (lines.empty()) return 1;
+  // A kanri.csv whose header has the Tokyo-datum field count holds Tokyo
+  // corners already; every other layout holds world-datum corners.
+  CornerDatum datum = CornerDatum::kWorld;
+  if (parseVariant != 1 && parseVariant != 2 &&
+      VariantForSeparatorCount(CountKanriSeparators(lines[0]), kMapKind25000) == kKanriTokyo) {
+    datum = CornerDatum::kTokyo;
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    KANRI2K record = parseVariant == 1   ? ParseNewFrameLine(lines[i])
+                     : parseVariant == 2 ? ParseOldFrameLine(lines[i])
+                                         : ParseKanriLine(lines[i], KanriLineUse::kDataFolder);
+    if (!AddRecord(records_, regions_, std::move(record), lookup, datum)) ++skipped_;
+  }
+  return 1;
+}
+
+void CDataKanri::Clear() {
+  records_.Clear();
+  regions_.clear();
+  skipped_ = 0;
+}
+
+}  // namespace velmor

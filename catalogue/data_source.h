@@ -1,0 +1,33 @@
+// Where the catalogue reads the management files of the current map kind:
+// the current data folder, or the replacement files chosen by the user.
+#pragma once
+
+#include <filesystem>
+
+namespace velmor {
+
+// The six replacement management files of one map kind (empty = not set).
+struct ReplacementPaths {
+  std::filesystem::path tokyo;           // Tokyo-datum file
+  std::filesystem::path world;           // world-datum file (2K)
+  std::filesystem::path sheetNames;      // sheet-name file (2KT)
+  std::filesystem::path newFrame;        // new-frame file (2KW)
+  std::filesystem::path oldFrame;        // old-frame file (2KN)
+  std::filesystem::path combined200000;  // 1:200,000 combined file (2KZ)
+};
+
+// File arrangements of the 1:25,000 kind.
+enum FileArrangement : int {
+  kArrangementSheetNames = 0,  // kanri2kt.csv with kanri2kw.csv / kanri2kn.csv
+  kArrangementFrameFiles = 1,  // kanri2kw.csv and/or kanri2kn.csv alone
+  kArrangementNationwide = 2,  // kanri2kw_all.csv / kanri2kn_all.csv
+};
+
+struct KanriSource {
+  int mapKind = -1;                  // the current map kind (-1 = none)
+  std::filesystem::path dataFolder;  // the current data folder
+  bool replacementMode = false;      // replacement files in use for the kind
+  ReplacementPaths replacement;      // of the current kind
+};
+
+}  // namespace velmor

@@ -1,0 +1,79 @@
+#include "catalogue/derived_values.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+#include "common/leading_number.h"
+#include "geodesy/grid.h"
+
+namespace velmor {
+namespace {
+
+constexpr double kGridBound = 100000.0;
+
+// Rounds to the nearest whole unit (add 0.5, truncate), held within the bound.
+double RoundGrid(double value) {
+  if (std::isnan(value)) return 0.0;
+  return std::trunc(std::clamp(value, -kGridBound, kGridBound) + 0.5);
+}
+
+std::int32_t Whole(double value) { return static_cast<std::int32_t>(std::trunc(value)); }
+
+}  // namespace
+
+ShiftLookup IndexedShiftLookup(ShiftLookupSettings settings, ParameterFileCache& cache) {
+  return [settings = std::move(settings), &cache](std::string_view fullCode,
+                                                  std::string_view shortCode, double latitude,
+                                                  double longitude) {
+    return LookupSheetShifts(settings, fullCode, shortCode, latitude, longitude, cache).shifts;
+  };
+}
+
+ShiftLookup RescanningShiftLookup(ShiftLookupSettings settings) {
+  return [settings = std::move(settings)](std::string_view fullCode, std::string_view shortCode,
+                                          double latitude, double longitude) {
+    return LookupSheetShiftsUncached(settings, fullCode, shortCode, latitude, longitude).shifts;
+  };
+}
+
+void ComputeDerivedValues(KANRI2K& record, const ShiftLookup& lookup, CornerDatum datum) {
+  if (record.frameType != 1) {
+    record.extraLat = 0;
+    record.extraLon = 0;
+  }
+  std::array<double, 4> latitude, longitude;  // seconds, as read
+  for (int k = 0; k < 4; ++k) {
+    latitude[static_cast<std::size_t>(k)] = record.corners.LatitudeSeconds(k);
+    longitude[static_cast<std::size_t>(k)] = record.corners.LongitudeSeconds(k);
+  }
+  CornerShifts shifts;
+  if (datum == CornerDatum::kWorld && lookup) {
+    // A short code equal to the full code matches the same lines.
+    const std::string_view shortCode = record.sheetCode == record.fileName
+                                           ? std::string_view()
+                                           : std::string_view(record.sheetCode);
+    shifts = lookup(record.fileName, shortCode, latitude[0], longitude[0]);
+  }
+  std::array<GridPoint, 4> grid;
+  for (std::size_t i = 0; i < 4; ++i) {
+    grid[i].x = RoundGrid((longitude[i] - 360000.0 - shifts.lonShift[i]) / 45.0);
+    grid[i].y = RoundGrid((latitude[i] - shifts.latShift[i]) / 30.0);
+    record.cornerRegions[i] = (Whole(grid[i].y - 0.1) / 80) * 100 + Whole(grid[i].x - 0.1) / 80;
+  }
+  record.swGrid = grid[1];
+  record.neGrid = grid[3];
+  record.swCorner = static_cast<std::int32_t>(ThirdMeshCode(grid[1].x, grid[1].y));
+  record.neCorner = static_cast<std::int32_t>(ThirdMeshCode(grid[3].x, grid[3].y));
+  record.swSeconds = {longitude[1], latitude[1]};
+  record.neSeconds = {longitude[3], latitude[3]};
+}
+
+std::int32_t RegionCodeOf(std::string_view fileName) {
+  return static_cast<std::int32_t>(std::clamp<long>(
+      LeadingInteger(fileName.substr(0, std::min<std::size_t>(4, fileName.size()))), INT32_MIN,
+      INT32_MAX));
+}
+
+}  // namespace velmor

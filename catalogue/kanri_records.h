@@ -1,0 +1,115 @@
+// The sheet records of the 1:25,000 management files and the rows of the
+// sheet-name lists, with the readers and writers of their lines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "geodesy/grid.h"
+
+namespace velmor {
+
+// Widest corner text kept per degree, minute or second slot, in bytes.
+inline constexpr std::size_t kCornerSlotBytes = 9;
+
+// The four corners (NW, SW, SE, NE) as written in a record: per corner the
+// latitude degrees, minutes, seconds, then the longitude degrees, minutes,
+// seconds, so slot 6 * corner + 3 * (longitude ? 1 : 0) + part.
+struct CornerTexts {
+  std::array<std::string, 24> slots;
+
+  double LatitudeSeconds(int corner) const;   // corner 0..3
+  double LongitudeSeconds(int corner) const;  // corner 0..3
+};
+
+// Reads 24 consecutive fields starting at `firstPosition` into corner texts
+// (each cut to kCornerSlotBytes on a character boundary).
+CornerTexts ReadCornerTexts(std::string_view line, int firstPosition);
+
+// A position in seconds of arc, longitude first.
+struct LonLatSeconds {
+  double longitude = 0;
+  double latitude = 0;
+};
+
+// One sheet record of the 1:25,000 catalogue.
+struct KANRI2K {
+  std::string sourceLine;
+  std::int16_t frameType = 0;  // 1 new frame, 2 old frame, 0 kanri.csv line to rewrite
+  std::string fileName;
+  std::int16_t displayFlag = 0;
+  std::int16_t nameKey1 = -1;
+  std::int16_t nameKey2 = -1;
+  std::string name, name2, name3, name4;
+  std::string surveyBasic, surveyResurvey, surveyRevision, surveyPartial;
+  std::string publicationDate;
+  std::string sheetCode;
+  std::string fileCreationDate;
+  CornerTexts corners;
+
+  // Derived from the corners when the record is parsed.
+  double extraLat = 0;                          // seconds, new-frame records only
+  double extraLon = 0;                          // seconds, new-frame records only
+  GridPoint swGrid, neGrid;                     // grid units, Tokyo datum, whole units
+  LonLatSeconds swSeconds, neSeconds;           // as read from the file
+  std::array<std::int32_t, 4> cornerRegions{};  // first-order mesh codes
+  std::int32_t swCorner = 0;                    // third-order mesh codes
+  std::int32_t neCorner = 0;
+};
+
+// How a kanri.csv / kanri2k.csv line is kept.
+enum class KanriLineUse {
+  kDataFolder,     // fileName and corners only; frame type 2
+  kProgramFolder,  // all members; frame type 0 (rewritten when written)
+};
+
+// Parsers of one data line into a record (derived values not yet set).
+KANRI2K ParseNewFrameLine(std::string_view line);                 // kanri2kw.csv, kanri2kw_all.csv
+KANRI2K ParseOldFrameLine(std::string_view line);                 // kanri2kn.csv, kanri2kn_all.csv
+KANRI2K ParseKanriLine(std::string_view line, KanriLineUse use);  // kanri.csv, kanri2k.csv
+
+// The kanri2kn.csv line (65 fields) that stands for a kanri.csv or
+// kanri2k.csv record: the record's sourceLine rearranged, with its sheetCode
+// at position 53 and its fileCreationDate at position 62.
+std::string RewriteAsOldFrameLine(const KANRI2K& record);
+
+// One row of the combined sheet-name list kanri2ktn.csv.
+struct KANRI2KTN {
+  std::int16_t frameType = 0;
+  std::string fileName;
+  std::int16_t displayFlag = 0;
+  std::int16_t nameKey1 = -1;
+  std::int16_t nameKey2 = -1;
+  std::string name, name2, name3, name4;
+  std::string sheetCode;
+  std::string mapKindText;     // "25000", "50000" or "200000"
+  std::string recordedNote;    // volume label of the disc the image was found on
+  std::string recordedFolder;  // folder the image was found in, with trailing separator
+  std::string publicationDate;
+  std::int32_t working = 0;  // not written
+};
+
+// One kanri2ktn.csv data line (14 fields taken with NextKanriField).
+KANRI2KTN ParseSheetNameRow(std::string_view line);
+
+// The line written for a row: "%d,%s,%d,%s,...\n" with frame type 0 written
+// as 2 and name keys -1 as empty fields.
+std::string FormatSheetNameRow(const KANRI2KTN& row);
+
+// One row of the sheet-name file kanri2kt.csv (quotes honoured).
+struct MAPNAME {
+  std::int16_t frameType = 0;  // 1 new frame, 2 old frame
+  std::string fileName;        // at most 199 bytes
+  std::int16_t displayFlag = 0;
+  std::int16_t nameKey1 = -1;
+  std::int16_t nameKey2 = -1;
+  std::string name;                 // at most 29 bytes
+  std::string name2, name3, name4;  // at most 49 bytes each
+  std::string sheetCode;            // at most 39 bytes
+};
+
+MAPNAME ParseSheetNameListRow(std::string_view line);
+
+}  // namespace velmor

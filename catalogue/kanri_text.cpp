@@ -1,0 +1,194 @@
+#include "catalogue/kanri_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "common/leading_number.h"
+#include "common/sjis_text.h"
+
+namespace velmor {
+namespace {
+
+bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
+
+// Offset of the next separator at or after `from`, or npos.
+std::size_t FindSeparator(std::string_view line, std::size_t from) {
+  for (std::size_t i = from; i < line.size(); ++i) {
+    if (IsLead(line[i])) {
+      ++i;  // the second byte is never a separator
+    } else if (line[i] == ',') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+int CountKanriSeparators(std::string_view line) {
+  int count = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (IsLead(line[i])) {
+      ++i;
+    } else if (line[i] == ',') {
+      ++count;
+    }
+  }
+  return count;
+}
+
+std::string_view NextKanriField(std::string_view line, std::size_t& cursor) {
+  if (cursor >= line.size()) return {};
+  if (line[cursor] == ',') {
+    ++cursor;
+    return {};
+  }
+  const std::size_t comma = FindSeparator(line, cursor);
+  if (comma == std::string_view::npos) return line.substr(cursor);
+  std::string_view field = line.substr(cursor, comma - cursor);
+  cursor = comma + 1;
+  return field;
+}
+
+std::vector<std::string_view> SplitKanriFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t begin = 0;
+  for (;;) {
+    const std::size_t comma = FindSeparator(line, begin);
+    if (comma == std::string_view::npos) {
+      fields.push_back(line.substr(std::min(begin, line.size())));
+      return fields;
+    }
+    fields.push_back(line.substr(begin, comma - begin));
+    begin = comma + 1;
+  }
+}
+
+std::string NextQuotedField(std::string_view line, std::size_t& cursor) {
+  std::string field;
+  bool quoted = false;
+  while (cursor < line.size()) {
+    const char c = line[cursor];
+    if (IsLead(c)) {
+      field += line.substr(cursor, 2);
+      cursor += std::min<std::size_t>(2, line.size() - cursor);
+      continue;
+    }
+    ++cursor;
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      break;
+    } else {
+      field += c;
+    }
+  }
+  return field;
+}
+
+double DmsToSeconds(std::string_view degrees, std::string_view minutes, std::string_view seconds) {
+  return LeadingReal(degrees) * 3600.0 + LeadingReal(minutes) * 60.0 + LeadingReal(seconds);
+}
+
+std::int16_t ReadInt16(std::string_view text) {
+  const long value = LeadingInteger(text);
+  return static_cast<std::int16_t>(std::clamp<long>(value, std::numeric_limits<std::int16_t>::min(),
+                                                    std::numeric_limits<std::int16_t>::max()));
+}
+
+std::int16_t ReadNameKey(std::string_view text) {
+  if (text.empty() || text == "0") return -1;
+  return ReadInt16(text);
+}
+
+std::string FormatNameKey(std::int16_t key) {
+  return key == -1 ? std::string() : std::to_string(key);
+}
+
+std::string FormatEraDate(int year, int month, int day) {
+  const bool heisei = year > 1989 || (year == 1989 && (month > 1 || (month == 1 && day >= 8)));
+  char text[48];
+  std::snprintf(text, sizeof text, "%c%d.%d.%d", heisei ? 'H' : 'S',
+                heisei ? year - 1988 : year - 1925, month, day);
+  return text;
+}
+
+long EraDateNumber(std::string_view eraDate) {
+  eraDate = TrimBlanks(eraDate);
+  if (eraDate.empty()) return 0;
+  long yearOffset = 0;
+  switch (eraDate.front()) {
+    case 'M':
+    case 'm':
+      yearOffset = 1867;
+      break;
+    case 'T':
+    case 't':
+      yearOffset = 1911;
+      break;
+    case 'S':
+    case 's':
+      yearOffset = 1925;
+      break;
+    case 'H':
+    case 'h':
+      yearOffset = 1988;
+      break;
+    case 'R':
+    case 'r':
+      yearOffset = 2018;
+      break;
+    default:
+      break;
+  }
+  if (yearOffset != 0 || !(eraDate.front() >= '0' && eraDate.front() <= '9')) {
+    eraDate.remove_prefix(1);
+  }
+  long parts[3] = {0, 0, 0};
+  for (long& part : parts) {
+    std::size_t digits = 0;
+    while (digits < eraDate.size() && digits < 6 && eraDate[digits] >= '0' &&
+           eraDate[digits] <= '9') {
+      ++digits;
+    }
+    part = LeadingInteger(eraDate.substr(0, digits));
+    eraDate.remove_prefix(digits);
+    if (eraDate.empty() || eraDate.front() != '.') break;
+    eraDate.remove_prefix(1);
+  }
+  const long year = parts[0] == 0 && parts[1] == 0 && parts[2] == 0 ? 0 : parts[0] + yearOffset;
+  return year * 10000 + parts[1] * 100 + parts[2];
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name.find("..") != std::string_view::npos) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (IsLead(c)) {
+      ++i;
+    } else if (c == '/' || c == '\\' || c == '\0') {
+      return false;
+    }
+  }
+  // A second byte of 0x00 or a slash cannot be part of a real character either.
+  return name.find('\0') == std::string_view::npos && name.find('/') == std::string_view::npos;
+}
+
+std::vector<std::string_view> SplitFileLines(std::string_view contents,
+                                             std::vector<std::size_t>* offsets,
+                                             std::size_t maxLineBytes) {
+  std::vector<std::string_view> lines;
+  std::size_t begin = 0;
+  while (begin < contents.size()) {
+    std::size_t end = contents.find('\n', begin);
+    const std::size_t next = end == std::string_view::npos ? contents.size() : end + 1;
+    std::string_view line = StripLineEnd(contents.substr(begin, next - begin));
+    lines.push_back(line.size() <= maxLineBytes ? line : CutToByteWidth(line, maxLineBytes));
+    if (offsets != nullptr) offsets->push_back(next);
+    begin = next;
+  }
+  return lines;
+}
+
+}  // namespace velmor

@@ -1,0 +1,173 @@
+#include "catalogue/region_merge.h"
+
+#include <optional>
+#include <utility>
+
+#include "catalogue/kanri_classify.h"
+#include "catalogue/kanri_text.h"
+#include "common/file_lookup.h"
+#include "common/leading_number.h"
+
+namespace velmor {
+namespace {
+
+bool InRegion(const KANRI2K& record, std::int32_t regionCode) {
+  return LeadingInteger(record.fileName) / 100 == regionCode;
+}
+
+// The stored record a sheet-name row stands for, or nullptr.
+const KANRI2K* StoredRecordOf(const ProgramCatalogues& c, const KANRI2KTN& row) {
+  if (row.frameType == 1) {
+    const bool keyed = row.displayFlag == 1;
+    return c.newFrame.Records().FindPointer(row.fileName, keyed ? row.nameKey1 : -1,
+                                            keyed ? row.nameKey2 : -1);
+  }
+  return c.oldFrame.Records().FindPointer(row.fileName, row.nameKey1, row.nameKey2);
+}
+
+int FindCandidate(const std::vector<MergeCandidate>& candidates, const KANRI2KTN& row) {
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const KANRI2K& r = candidates[i].record;
+    if (r.fileName == row.fileName && r.nameKey1 == row.nameKey1 && r.nameKey2 == row.nameKey2) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+KANRI2KTN RowFromCandidate(const MergeCandidate& candidate, std::int32_t working) {
+  const KANRI2K& r = candidate.record;
+  KANRI2KTN row;
+  row.frameType = r.frameType;
+  row.fileName = r.fileName;
+  row.displayFlag = r.displayFlag;
+  row.nameKey1 = r.nameKey1;
+  row.nameKey2 = r.nameKey2;
+  row.name = r.name;
+  row.name2 = r.name2;
+  row.name3 = r.name3;
+  row.name4 = r.name4;
+  row.sheetCode = r.sheetCode;
+  row.mapKindText = std::string(MapKindText(kMapKind25000));
+  row.recordedNote = candidate.recordedNote;
+  row.recordedFolder = candidate.recordedFolder;
+  row.publicationDate = r.publicationDate;
+  row.working = working;
+  return row;
+}
+
+// Stores a record parsed from a candidate's line, replacing one with the same keys.
+void PutRecord(ProgramCatalogues& c, CKanri2k& catalogue, KANRI2K record,
+               const ShiftLookup& lookup) {
+  HashArray& table = catalogue.Records();
+  if (table.FindIndex(record.fileName, record.nameKey1, record.nameKey2) >= 0) {
+    ComputeDerivedValues(record, lookup, CornerDatum::kWorld);
+    if (record.displayFlag == 1) c.regions.insert(RegionCodeOf(record.fileName));
+    table.Update(record);
+  } else if (!AddRecord(table, c.regions, std::move(record), lookup, CornerDatum::kWorld)) {
+    ++c.skipped;
+  }
+}
+
+// Moves the candidate's line into the catalogue of its frame type and
+// removes the sheet from the other catalogue.
+void MoveLineIntoCatalogue(ProgramCatalogues& c, const KANRI2K& candidate,
+                           const ShiftLookup& lookup) {
+  const std::string_view line = candidate.sourceLine;
+  if (candidate.frameType == 1) {
+    PutRecord(c, c.newFrame, ParseNewFrameLine(line), lookup);
+    c.oldFrame.Records().Remove(candidate.fileName, candidate.nameKey1, candidate.nameKey2);
+    return;
+  }
+  KANRI2K record = candidate.frameType == 2 ? ParseOldFrameLine(line)
+                                            : ParseKanriLine(line, KanriLineUse::kProgramFolder);
+  PutRecord(c, c.oldFrame, std::move(record), lookup);
+  c.newFrame.Records().Remove(candidate.fileName, candidate.nameKey1, candidate.nameKey2);
+}
+
+// The folder that holds the candidate's image below the data folder
+// (data folder + first four characters), when the image is there.
+std::optional<std::string> ImageFolderOf(const std::filesystem::path& dataFolder,
+                                         const std::string& fileName) {
+  if (!IsPlainFileName(fileName) || fileName.size() < 4) return std::nullopt;
+  const std::string region = fileName.substr(0, 4);
+  if (!IsPlainFileName(region)) return std::nullopt;
+  if (!FindPathNoCase(dataFolder, std::filesystem::path(region) / (fileName + ".tif"))) {
+    return std::nullopt;
+  }
+  std::string folder = (dataFolder / region).string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+void MergeRegion(ProgramCatalogues& catalogues, std::vector<MergeCandidate>& candidates,
+                 std::int32_t regionCode, const std::filesystem::path& dataFolder,
+                 const ShiftLookup& lookup, std::size_t maxCandidates) {
+  // Collect the stored rows of the region, with the records they stand for.
+  CMapn working;
+  std::vector<KANRI2K> stored;
+  for (const KANRI2KTN& row : catalogues.sheetNames.Rows()) {
+    const KANRI2K* record = StoredRecordOf(catalogues, row);
+    if (record == nullptr || !InRegion(*record, regionCode)) continue;
+    working.PutRow(row);
+    const std::size_t index =
+        static_cast<std::size_t>(working.FindRow(row.fileName, row.nameKey1, row.nameKey2));
+    if (index >= stored.size()) stored.resize(index + 1);
+    stored[index] = *record;
+  }
+
+  for (std::size_t i = 0; i < working.RowCount(); ++i) {
+    KANRI2KTN row = working.RowAt(i);
+    const int found = FindCandidate(candidates, row);
+    if (found < 0) {
+      if (candidates.size() >= maxCandidates) continue;
+      MergeCandidate entry;
+      entry.record = stored[i];
+      KANRI2K& r = entry.record;
+      r.frameType = row.frameType;
+      r.displayFlag = row.displayFlag;
+      r.name = row.name;
+      r.name2 = row.name2;
+      r.name3 = row.name3;
+      r.name4 = row.name4;
+      r.sheetCode = row.sheetCode;
+      r.publicationDate = row.publicationDate;
+      entry.recordedFolder = row.recordedFolder;
+      entry.recordedNote = row.recordedNote;
+      candidates.push_back(std::move(entry));
+      continue;
+    }
+    MergeCandidate& candidate = candidates[static_cast<std::size_t>(found)];
+    if (candidate.record.frameType == 1 && row.frameType != 1) {
+      row.frameType = 1;
+      catalogues.sheetNames.PutRow(row);
+      const std::optional<std::string> folder =
+          ImageFolderOf(dataFolder, candidate.record.fileName);
+      if (folder && candidate.record.displayFlag == 1) candidate.recordedFolder = *folder;
+      catalogues.sheetNames.PutRow(RowFromCandidate(candidate, folder ? 1 : 2));
+      MoveLineIntoCatalogue(catalogues, candidate.record, lookup);
+      continue;
+    }
+    // A row that is not displayed follows its displayed sheet: no comparison.
+    if (row.displayFlag != 1) continue;
+    const int newer = working.CompareDate(i, candidate.record.publicationDate);
+    if (newer == 1) {
+      KANRI2K& r = candidate.record;
+      r.name = row.name;
+      r.name2 = row.name2;
+      r.name3 = row.name3;
+      r.name4 = row.name4;
+      r.sheetCode = row.sheetCode;
+      r.publicationDate = row.publicationDate;
+      candidate.recordedFolder = row.recordedFolder;
+      candidate.recordedNote = row.recordedNote;
+    } else if (newer == -1) {
+      catalogues.sheetNames.PutRow(RowFromCandidate(candidate, 1));
+      MoveLineIntoCatalogue(catalogues, candidate.record, lookup);
+    }
+  }
+}
+
+}  // namespace velmor

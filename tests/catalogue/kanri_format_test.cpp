@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/kanri_classify.h"
+#include "catalogue/kanri_layouts.h"
+#include "catalogue/kanri_records.h"
+#include "catalogue/kanri_text.h"
+#include "tests/catalogue/test_files.h"
+
+namespace velmor {
+namespace {
+
+using testing::Line;
+using testing::TempFolder;
+
+TEST(KanriText, LeadByteTakesTheNextByteEvenWhenItIsAComma) {
+  // 0x82 0x2C is one (malformed) two-byte character, not a separator.
+  const std::string line = "a,\x82,b,c";
+  EXPECT_EQ(CountKanriSeparators(line), 2);
+  std::size_t cursor = 0;
+  EXPECT_EQ(NextKanriField(line, cursor), "a");
+  EXPECT_EQ(NextKanriField(line, cursor), "\x82,b");
+  EXPECT_EQ(NextKanriField(line, cursor), "c");
+  // A lead byte at the very end of the line neither counts nor overruns.
+  EXPECT_EQ(CountKanriSeparators("a,b\x82"), 1);
+  std::size_t end = 2;
+  EXPECT_EQ(NextKanriField("a,b\x82", end), "b\x82");
+}
+
+TEST(KanriText, NextKanriFieldRepeatsTheLastField) {
+  const std::string line = "first,,third";
+  std::size_t cursor = 0;
+  const char* expected[] = {"first", "", "third", "third", "third"};
+  for (const char* field : expected) EXPECT_EQ(NextKanriField(line, cursor), field);
+  std::size_t atEnd = line.size();
+  EXPECT_EQ(NextKanriField(line, atEnd), "");
+  std::size_t empty = 0;
+  EXPECT_EQ(NextKanriField("", empty), "");
+  EXPECT_EQ(empty, 0u);
+}
+
+TEST(KanriText, QuotedFields) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {"1,\"a,b\",c", {"1", "a,b", "c", ""}},
+      {"\"\",x", {"", "x", ""}},
+      {"\"open,never,closed", {"open,never,closed", ""}},
+      {"\x93\x8c\x8b\x9e,\"\x82\xa0\"", {"\x93\x8c\x8b\x9e", "\x82\xa0", ""}},  // 東京, "あ"
+      {"tail\x82", {"tail\x82", ""}},
+  };
+  for (const Case& c : cases) {
+    std::size_t cursor = 0;
+    for (const std::string& field : c.fields)
+      EXPECT_EQ(NextQuotedField(c.line, cursor), field) << c.line;
+  }
+}
+
+TEST(KanriText, NumbersAndKeys) {
+  EXPECT_DOUBLE_EQ(DmsToSeconds("35", "40", "12.5"), 35 * 3600 + 40 * 60 + 12.5);
+  EXPECT_DOUBLE_EQ(DmsToSeconds("", "x", " 7"), 7.0);
+  struct KeyCase {
+    const char* text;
+    int key;
+  };
+  for (const KeyCase c : {KeyCase{"0", -1},
+                          {"", -1},
+                          {"00", 0},
+                          {"12", 12},
+                          {"-1", -1},
+                          {"70000", 32767},
+                          {"-99999999999999999999", -32768},
+                          {"abc", 0}}) {
+    EXPECT_EQ(ReadNameKey(c.text), c.key) << c.text;
+  }
+  EXPECT_EQ(FormatNameKey(-1), "");
+  EXPECT_EQ(FormatNameKey(0), "0");
+  EXPECT_EQ(ReadInt16("65537"), 32767);
+}
+
+TEST(KanriText, EraDates) {
+  EXPECT_EQ(FormatEraDate(1989, 1, 7), "S64.1.7");
+  EXPECT_EQ(FormatEraDate(1989, 1, 8), "H1.1.8");
+  EXPECT_EQ(FormatEraDate(2004, 3, 1), "H16.3.1");
+  EXPECT_EQ(FormatEraDate(1950, 12, 31), "S25.12.31");
+  EXPECT_EQ(EraDateNumber(""), 0);
+  EXPECT_EQ(EraDateNumber("H16.3.1"), 20040301);
+  EXPECT_EQ(EraDateNumber("S64.1.7"), 19890107);
+  EXPECT_LT(EraDateNumber("S64.1.7"), EraDateNumber("H1.1.8"));  // across the era change
+  EXPECT_EQ(EraDateNumber("16.3.1"), 160301);  // no era letter: the year as written
+}
+
+TEST(KanriText, FileLines) {
+  const std::string longLine(2500, 'x');
+  const std::string contents = "head\r\n" + longLine + "\nshort\n\nlast";
+  std::vector<std::size_t> ends;
+  const std::vector<std::string_view> lines = SplitFileLines(contents, &ends);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "head");
+  EXPECT_EQ(lines[1].size(), kMaxKanriLineBytes);  // cut, and the rest is no line of its own
+  EXPECT_EQ(lines[2], "short");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(lines[4], "last");
+  EXPECT_EQ(ends.back(), contents.size());
+  // A cut never ends inside a two-byte character.
+  std::string kanji;
+  for (int i = 0; i < 1200; ++i) kanji += "\x92\x6e";
+  EXPECT_EQ(SplitFileLines("a" + kanji)[0].size(), 1999u);
+  EXPECT_EQ(SplitFileLines(kanji)[0].size(), 1998u);
+  EXPECT_TRUE(SplitFileLines("").empty());
+}
+
+TEST(KanriText, PlainFileNames) {
+  for (const char* bad : {"", "../x", "a/b", "a\\b", "..", "x..y"})
+    EXPECT_FALSE(IsPlainFileName(bad)) << bad;
+  EXPECT_FALSE(IsPlainFileName(std::string("a\0b", 3)));
+  // 0x5C as the second byte of ソ is part of a character, not a backslash.
+  for (const char* good : {"533945", "533945A", "\x83\x5c"})
+    EXPECT_TRUE(IsPlainFileName(good)) << good;
+}
+
+TEST(KanriClassify, VariantBySeparatorCountForEveryKind) {
+  struct Case {
+    int separators;
+    int v25000, v50000, v200000;
+  };
+  const Case cases[] = {
+      {51, 1, -2, -2},  {59, 1, -2, -2},   {72, 2, -2, -2}, {9, 3, -2, -2},   {132, 4, -2, -2},
+      {64, 5, -2, -2},  {13, 6, -2, -2},   {58, -2, 1, 2},  {71, -2, 2, -2},  {47, -2, -2, 1},
+      {105, -2, -2, 7}, {106, -2, -2, -2}, {0, -2, -2, -2}, {52, -2, -2, -2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(VariantForSeparatorCount(c.separators, 1), c.v25000) << c.separators;
+    EXPECT_EQ(VariantForSeparatorCount(c.separators, 2), c.v50000) << c.separators;
+    EXPECT_EQ(VariantForSeparatorCount(c.separators, 3), c.v200000) << c.separators;
+  }
+  EXPECT_EQ(VariantForSeparatorCount(13, -1), -2);
+}
+
+TEST(KanriClassify, FilesAreClassifiedByTheirHeaderWhateverTheirName) {
+  TempFolder folder;
+  folder.Write("KANRI.CSV",
+               Line(73) + "\n" + Line(73) + "\n");  // a world-datum file named kanri.csv
+  folder.Write("kanri2kt.csv", Line(10) + "\r\n");
+  folder.Write("empty.csv", "");
+  folder.Write("binary.csv", std::string("\0\xff\x81", 3));
+  EXPECT_EQ(ClassifyKanriFile(folder.path() / "kanri.csv", 1), kKanriWorld);
+  EXPECT_EQ(ClassifyKanriFile(folder.path() / "KANRI2KT.CSV", 1), kKanriSheetNames);
+  EXPECT_EQ(ClassifyKanriFile(folder.path() / "kanri2kt.csv", 2), kKanriWrongFieldCount);
+  EXPECT_EQ(ClassifyKanriFile(folder.path() / "empty.csv", 1), kKanriWrongFieldCount);
+  EXPECT_EQ(ClassifyKanriFile(folder.path() / "binary.csv", 3), kKanriWrongFieldCount);
+  EXPECT_EQ(ClassifyKanriFile(folder.path() / "missing.csv", 1), kKanriCannotOpen);
+  EXPECT_EQ(ClassifyKanriFile(folder.path(), 1), kKanriCannotOpen);  // a folder
+  EXPECT_EQ(ClassifyMessage(kKanriCannotOpen, 1, "/d/k.csv"),
+            "指定されたファイル(/d/k.csv)は、管理ファイルではありません。");
+  EXPECT_EQ(ClassifyMessage(kKanriWrongFieldCount, 3, "/d/k.csv"),
+            "指定されたファイル(/d/k.csv)は、\n\nルセナ 200000 の管理ファイルではありません。");
+  EXPECT_EQ(ClassifyMessage(kKanriTokyo, 1, "x"), "");
+}
+
+TEST(KanriClassify, RecordFieldCountCheck) {
+  struct Case {
+    int fields, kind;
+    bool accepted;
+  };
+  for (const Case c : {Case{73, 1, true},
+                       {72, 1, false},
+                       {72, 2, true},
+                       {73, 2, false},
+                       {59, 3, true},
+                       {107, 3, true},
+                       {106, 3, false},
+                       {73, 3, false}}) {
+    EXPECT_EQ(PassesRecordFieldCount(Line(c.fields), c.kind), c.accepted)
+        << c.fields << "/" << c.kind;
+  }
+  EXPECT_TRUE(PassesRecordFieldCount(Line(3), 1, /*skipCheck=*/true));
+}
+
+TEST(KanriClassify, MapKindFromPositionFour) {
+  // Position 4 through iconv: kanji sheet numbers of the three kinds.
+  struct Case {
+    const char* sheetNumberUtf8;
+    int kind;
+  };
+  const Case cases[] = {
+      {"NI-54-25-3-1", 200000},  // single-byte text
+      {"x", 200000},
+      {"", 200000},
+      {"東京-1", 25000},
+      {"東京", 50000},
+      {"東-京-1", -1},
+  };
+  for (const Case& c : cases) {
+    const std::string position4 = testing::IconvToCp932(c.sheetNumberUtf8);
+    const std::string line =
+        testing::IconvToCp932("図名,ずめい,コード") + ",x," + position4 + ",rest";
+    const int expected = c.kind == 25000 ? 1 : c.kind == 50000 ? 2 : c.kind == 200000 ? 3 : -1;
+    EXPECT_EQ(MapKindFromDataLine(line), expected) << c.sheetNumberUtf8;
+  }
+}
+
+TEST(KanriClassify, PartnerNames) {
+  EXPECT_EQ(WorldPartnerName("kanri.csv"), "kanri2K.csv");
+  EXPECT_EQ(WorldPartnerName("noext"), "noext2K");
+  EXPECT_EQ(TokyoPartnerName("kanri2K.csv"), "kanri.csv");
+  EXPECT_EQ(TokyoPartnerName("KANRI2k.CSV"), "KANRI.CSV");
+  EXPECT_EQ(TokyoPartnerName("kanri.csv"), std::nullopt);
+  const auto partners = FramePartnerNamesOf("kanri2kt.csv");
+  ASSERT_TRUE(partners);
+  EXPECT_EQ(partners->newFrame, "kanri2kw.csv");
+  EXPECT_EQ(partners->oldFrame, "kanri2kn.csv");
+  EXPECT_EQ(FramePartnerNamesOf("KANRI2KT.CSV")->newFrame, "KANRI2KW.CSV");
+  EXPECT_EQ(FramePartnerNamesOf("kanri.csv"), std::nullopt);
+}
+
+TEST(KanriRecords, NewFrameOldFrameAndKanriLayouts) {
+  std::map<int, std::string> v{{0, "533945"},
+                               {1, "1"},
+                               {2, "0"},
+                               {3, "7"},
+                               {4, "name"},
+                               {10, "H16.3.1"},
+                               {11, "35"},
+                               {12, "0"},
+                               {13, "0"},
+                               {14, "139"},
+                               {15, "30"},
+                               {16, "0"},
+                               {17, "123456789012"},
+                               {89, "533945"},
+                               {98, "H17.1.1"}};
+  const KANRI2K nw = ParseNewFrameLine(Line(133, v));
+  EXPECT_EQ(nw.frameType, 1);
+  EXPECT_EQ(nw.fileName, "533945");
+  EXPECT_EQ(nw.displayFlag, 1);
+  EXPECT_EQ(nw.nameKey1, -1);
+  EXPECT_EQ(nw.nameKey2, 7);
+  EXPECT_EQ(nw.name, "name");
+  EXPECT_EQ(nw.surveyResurvey, "p9");
+  EXPECT_EQ(nw.publicationDate, "H16.3.1");
+  EXPECT_DOUBLE_EQ(nw.extraLat, 35 * 3600.0);
+  EXPECT_DOUBLE_EQ(nw.extraLon, 139 * 3600.0 + 1800.0);
+  EXPECT_EQ(nw.corners.slots[0], "123456789");  // cut to nine bytes
+  EXPECT_EQ(nw.corners.slots[23], "p40");
+  EXPECT_EQ(nw.sheetCode, "533945");
+  EXPECT_EQ(nw.fileCreationDate, "H17.1.1");
+
+  const KANRI2K old = ParseOldFrameLine(Line(65, {{1, "0"}, {53, "CODE"}, {62, "H2.2.2"}}));
+  EXPECT_EQ(old.frameType, 2);
+  EXPECT_EQ(old.displayFlag, 0);
+  EXPECT_EQ(old.nameKey1, -1);
+  EXPECT_EQ(old.name4, "p5");
+  EXPECT_EQ(old.surveyPartial, "p9");
+  EXPECT_EQ(old.publicationDate, "p12");
+  EXPECT_EQ(old.corners.slots[0], "p13");
+  EXPECT_EQ(old.sheetCode, "CODE");
+  EXPECT_EQ(old.fileCreationDate, "H2.2.2");
+
+  const std::string kanri = Line(73, {{0, "533945"}, {60, "H9.9.9"}});
+  const KANRI2K data = ParseKanriLine(kanri, KanriLineUse::kDataFolder);
+  EXPECT_EQ(data.frameType, 2);
+  EXPECT_EQ(data.displayFlag, 1);
+  EXPECT_EQ(data.name, "");
+  EXPECT_EQ(data.corners.slots[0], "p12");
+  const KANRI2K program = ParseKanriLine(kanri, KanriLineUse::kProgramFolder);
+  EXPECT_EQ(program.frameType, 0);
+  EXPECT_EQ(program.sheetCode, "533945");
+  EXPECT_EQ(program.name, "p1");
+  EXPECT_EQ(program.surveyPartial, "p8");
+  EXPECT_EQ(program.publicationDate, "p11");
+  EXPECT_EQ(program.fileCreationDate, "H9.9.9");
+  EXPECT_EQ(program.sourceLine, kanri);
+  // A short line repeats its last field up to position 98.
+  EXPECT_EQ(ParseNewFrameLine("a,1,2").sheetCode, "2");
+  EXPECT_EQ(ParseNewFrameLine("").fileName, "");
+}
+
+TEST(KanriRecords, SeventyThreeFieldLineIsWrittenAsSixtyFive) {
+  KANRI2K record =
+      ParseKanriLine(Line(73, {{0, "533945A"}, {60, "H16.3.1"}}), KanriLineUse::kProgramFolder);
+  const std::string line = RewriteAsOldFrameLine(record);
+  ASSERT_EQ(CountKanriSeparators(line), 64);
+  std::map<int, std::string> expected{{0, "533945A"},  {1, "1"},    {53, "533945A"},
+                                      {62, "H16.3.1"}, {63, "p61"}, {64, "p62"}};
+  for (int i = 2; i <= 52; ++i) expected[i] = "p" + std::to_string(i - 1);
+  for (int i = 54; i <= 61; ++i) expected[i] = "p" + std::to_string(i - 2);
+  EXPECT_EQ(line, Line(65, expected));
+  // The written line reads back as the same old-frame sheet.
+  const KANRI2K back = ParseOldFrameLine(line);
+  EXPECT_EQ(back.fileName, "533945A");
+  EXPECT_EQ(back.corners.slots, record.corners.slots);
+  EXPECT_EQ(back.fileCreationDate, "H16.3.1");
+  // A 52-field source repeats its last field for the missing positions.
+  record.sourceLine = Line(52);
+  const std::vector<std::string_view> fields = SplitKanriFields(RewriteAsOldFrameLine(record));
+  ASSERT_EQ(fields.size(), 65u);
+  EXPECT_EQ(fields[54], "p51");
+  EXPECT_EQ(fields[64], "p51");
+}
+
+TEST(KanriRecords, SheetNameRows) {
+  KANRI2KTN row;
+  row.frameType = 0;
+  row.fileName = "533945";
+  row.displayFlag = 1;
+  row.nameKey1 = -1;
+  row.nameKey2 = 3;
+  row.name = "\x93\x8c\x8b\x9e";
+  row.mapKindText = "25000";
+  row.recordedFolder = "/media/cd/5339/";
+  row.publicationDate = "H1.1.8";
+  const std::string line = FormatSheetNameRow(row);
+  EXPECT_EQ(line, "2,533945,1,,3,\x93\x8c\x8b\x9e,,,,,25000,,/media/cd/5339/,H1.1.8\n");
+  const KANRI2KTN back = ParseSheetNameRow(std::string_view(line).substr(0, line.size() - 1));
+  EXPECT_EQ(back.frameType, 2);
+  EXPECT_EQ(back.nameKey1, -1);
+  EXPECT_EQ(back.nameKey2, 3);
+  EXPECT_EQ(back.name, row.name);
+  EXPECT_EQ(back.recordedFolder, row.recordedFolder);
+  EXPECT_EQ(back.publicationDate, "H1.1.8");
+  EXPECT_EQ(ParseSheetNameRow("1,a,1,0,00").nameKey2, 0);
+}
+
+TEST(KanriRecords, SheetNameListRowCutsOnCharacterBoundaries) {
+  std::string longName;
+  for (int i = 0; i < 20; ++i) longName += "地";
+  const std::string name = testing::IconvToCp932(longName);
+  const MAPNAME row = ParseSheetNameListRow("2,\"5339,45\",1,0,,\"" + name + "\",b,c,d,e");
+  EXPECT_EQ(row.frameType, 2);
+  EXPECT_EQ(row.fileName, "5339,45");
+  EXPECT_EQ(row.nameKey1, -1);
+  EXPECT_EQ(row.nameKey2, -1);
+  EXPECT_EQ(row.name.size(), 28u);  // 29 would split a character
+  EXPECT_TRUE(testing::IconvAcceptsCp932(row.name));
+  EXPECT_EQ(row.sheetCode, "e");
+}
+
+TEST(KanriLayouts, OtherKindsAndIndexLines) {
+  const Sheet50000Line s5 =
+      ParseSheet50000Line(Line(72, {{0, "523901X"}, {5, "1"}, {59, "H3.3.3"}}));
+  EXPECT_EQ(s5.sheetCode, "523901");
+  EXPECT_EQ(s5.northernIslands, 1);
+  EXPECT_EQ(s5.corners.slots[0], "p11");
+  EXPECT_EQ(s5.fileCreationDate, "H3.3.3");
+  EXPECT_EQ(ParseSheet50000Line(Line(59)).fileCreationDate, "");  // absent in kanri.csv
+
+  const Sheet200000Line s2 = ParseSheet200000Line(Line(59, {{0, "5339AB"}, {48, "H4.4.4"}}));
+  EXPECT_EQ(s2.sheetCode, "5339");
+  EXPECT_EQ(s2.corners.slots[0], "p8");
+  EXPECT_EQ(s2.fileCreationDate, "H4.4.4");
+
+  const Kanri2kzLine kz = ParseKanri2kzLine(Line(106));
+  EXPECT_EQ(kz.fileName, "p1");
+  EXPECT_EQ(kz.altFileName, "p2");
+  EXPECT_EQ(kz.name, "p4");
+  EXPECT_EQ(kz.tokyoCorners.slots[0], "p17");
+  EXPECT_EQ(kz.worldCorners.slots[23], "p89");
+
+  const FrameGeometry g =
+      ReadFrameGeometry(Line(65, {{37, "12.5"}, {52, "99999999999"}}), kBlocks25000OldFrame);
+  EXPECT_DOUBLE_EQ(g.utm[0], 12.5);
+  EXPECT_EQ(g.pixels[7], INT32_MAX);
+
+  const std::string region = testing::IconvToCp932("5339 東京");
+  const IndexLine index = ParseIndexLine(region);
+  EXPECT_EQ(index.regionCode, 5339);
+  EXPECT_EQ(index.text, region);
+}
+
+}  // namespace
+}  // namespace velmor
