@@ -1,0 +1,365 @@
+// Checks the sample installation written by velmor-sample --small against
+// tools nobody here wrote (libtiff, iconv, PROJ) and against the layouts the
+// viewer and the converter read.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/cp932.h"
+#include "common/profile_file.h"
+#include "common/sjis_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct CommandResult {
+  int status;
+  std::string output;
+};
+
+CommandResult RunCommand(const std::string& command) {
+  CommandResult r{-1, {}};
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return r;
+  char buf[4096];
+  std::size_t n = 0;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
+  r.status = pclose(pipe);
+  return r;
+}
+
+std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Separators of a management file line; a Shift-JIS lead byte takes the next byte.
+int CountSeparators(const std::string& line) {
+  int n = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto b = static_cast<unsigned char>(line[i]);
+    if (velmor::IsSjisLeadByte(b)) {
+      ++i;
+    } else if (b == ',') {
+      ++n;
+    }
+  }
+  return n;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto b = static_cast<unsigned char>(line[i]);
+    if (velmor::IsSjisLeadByte(b) && i + 1 < line.size()) {
+      fields.back() += line.substr(i, 2);
+      ++i;
+    } else if (b == ',') {
+      fields.emplace_back();
+    } else {
+      fields.back() += line[i];
+    }
+  }
+  return fields;
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = ReadAll(e.path());
+  }
+  return files;
+}
+
+class SampleOutput : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = new fs::path(fs::temp_directory_path() /
+                         ("velmor-sample-test-" + std::to_string(::getpid())));
+    fs::remove_all(*root_);
+    const CommandResult r = RunCommand(std::string("'") + VELMOR_SAMPLE_EXE + "' " +
+                                       Quote(*root_ / "out") + " --small");
+    ASSERT_EQ(r.status, 0) << r.output;
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*root_);
+    delete root_;
+    root_ = nullptr;
+  }
+  static fs::path Out() { return *root_ / "out"; }
+  static fs::path Program() { return Out() / "program"; }
+
+  static std::vector<fs::path> FilesWithExtensions(std::initializer_list<std::string> exts) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::recursive_directory_iterator(Out())) {
+      if (!e.is_regular_file()) continue;
+      std::string ext = e.path().extension().string();
+      for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (const std::string& x : exts) {
+        if (ext == x) found.push_back(e.path());
+      }
+    }
+    return found;
+  }
+
+  static fs::path* root_;
+};
+
+fs::path* SampleOutput::root_ = nullptr;
+
+TEST_F(SampleOutput, LibtiffDecodesEveryImageInBothByteOrders) {
+  const auto images = FilesWithExtensions({".tif"});
+  ASSERT_GE(images.size(), 40u);
+  int bigEndian = 0, littleEndian = 0;
+  for (const fs::path& image : images) {
+    const CommandResult r = RunCommand("tiffinfo -D " + Quote(image));
+    EXPECT_EQ(r.status, 0) << image << "\n" << r.output;
+    EXPECT_EQ(r.output.find("rror"), std::string::npos) << image << "\n" << r.output;
+    EXPECT_EQ(r.output.find("arning"), std::string::npos) << image << "\n" << r.output;
+    EXPECT_NE(r.output.find("palette color"), std::string::npos) << image;
+    const std::string head = ReadAll(image).substr(0, 2);
+    (head == "MM" ? bigEndian : littleEndian)++;
+  }
+  EXPECT_GE(bigEndian, 2);
+  EXPECT_GE(littleEndian, 30);
+}
+
+TEST_F(SampleOutput, EveryTextFileIsCp932) {
+  const auto texts = FilesWithExtensions({".csv", ".txt", ".ini", ".htm", ".prm", ".pol", ".ind"});
+  ASSERT_GE(texts.size(), 30u);
+  std::vector<fs::path> all = texts;
+  for (const char* name : {"path.dat", "tbl/selcol.dat", "tbl/hoppou.dat"}) {
+    all.push_back(Program() / name);
+  }
+  all.push_back(Out() / "data200000" / "blkarea.dat");
+  for (const fs::path& f : all) {
+    const CommandResult r = RunCommand("iconv -f CP932 -t UTF-8 " + Quote(f) + " > /dev/null");
+    EXPECT_EQ(r.status, 0) << f << "\n" << r.output;
+  }
+}
+
+TEST_F(SampleOutput, ManagementFilesHaveTheFieldCountOfTheirVariantOnEveryLine) {
+  const struct {
+    const char* file;
+    int fields;
+  } cases[] = {
+      {"data25000_new/kanri2kt.csv", 10},     {"data25000_new/kanri2kw.csv", 133},
+      {"data25000_new/kanri2kn.csv", 65},     {"data25000_upper/KANRI2KT.CSV", 10},
+      {"data25000_upper/KANRI2KW.CSV", 133},  {"data25000_upper/KANRI2KN.CSV", 65},
+      {"data25000_old52/kanri.csv", 52},      {"data25000_old60/kanri.csv", 60},
+      {"data25000_old60/kanri2k.csv", 73},    {"data25000_all/kanri2kw_all.csv", 133},
+      {"data25000_all/kanri2kn_all.csv", 65}, {"data50000/kanri.csv", 59},
+      {"data50000/kanri2k.csv", 72},          {"data200000/kanri.csv", 48},
+      {"data200000/kanri2k.csv", 59},         {"data200000/kanri2kz.csv", 106},
+      {"data200000/kanridat.csv", 48},
+  };
+  for (const auto& c : cases) {
+    const auto lines = Lines(ReadAll(Out() / c.file));
+    ASSERT_GE(lines.size(), 2u) << c.file;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(CountSeparators(lines[i]) + 1, c.fields) << c.file << " line " << i + 1;
+    }
+  }
+}
+
+TEST_F(SampleOutput, SheetNumbersTellTheMapKindAsTheCataloguesExpect) {
+  // Position 4: kanji with one "-" for 1:25,000, kanji without "-" for
+  // 1:50,000, a single-byte text for 1:200,000.
+  const struct {
+    const char* file;
+    int dashes;  // -1: single-byte text
+  } cases[] = {
+      {"data25000_old52/kanri.csv", 1}, {"data50000/kanri.csv", 0}, {"data200000/kanri.csv", -1}};
+  for (const auto& c : cases) {
+    const auto lines = Lines(ReadAll(Out() / c.file));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::string f = Split(lines[i])[4];
+      ASSERT_FALSE(f.empty()) << c.file;
+      const bool lead = velmor::IsSjisLeadByte(static_cast<unsigned char>(f[0]));
+      if (c.dashes < 0) {
+        EXPECT_FALSE(lead) << c.file;
+      } else {
+        EXPECT_TRUE(lead) << c.file;
+        EXPECT_EQ(std::count(f.begin(), f.end(), '-'), c.dashes) << c.file;
+      }
+    }
+  }
+}
+
+TEST_F(SampleOutput, PathFileNamesTheDataFoldersAndVelmorIniHasEverySection) {
+  const auto lines = Lines(ReadAll(Program() / "path.dat"));
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], "1");
+  for (int i = 1; i <= 3; ++i) {
+    ASSERT_FALSE(lines[i].empty());
+    EXPECT_EQ(lines[i].back(), '/');
+    EXPECT_TRUE(fs::is_directory(lines[i])) << lines[i];
+  }
+  EXPECT_TRUE(fs::exists(fs::path(lines[1]) / "kanri2kt.csv"));
+  EXPECT_TRUE(fs::exists(fs::path(lines[2]) / "index.csv"));
+  EXPECT_TRUE(fs::exists(fs::path(lines[3]) / "blkarea.dat"));
+
+  const auto ini = velmor::ProfileFile::Load(Program() / "tbl" / "velmor.ini");
+  for (const char* kind : {"25000", "50000", "200000"}) {
+    const double lat =
+        std::atof(ini.GetString("全国変換値", std::string(kind) + "_緯度", "", 99).c_str());
+    const double lon =
+        std::atof(ini.GetString("全国変換値", std::string(kind) + "_経度", "", 99).c_str());
+    EXPECT_GT(lat, 9.0);
+    EXPECT_LT(lat, 14.0);
+    EXPECT_LT(lon, -8.0);
+    EXPECT_GT(lon, -14.0);
+  }
+  for (const char* key : {"凡例", "200000凡例", "旧凡例", "50000凡例", "北方50000凡例", "新凡例"}) {
+    const std::string file = ini.GetString("凡例", key, "", 255);
+    ASSERT_FALSE(file.empty()) << key;
+    EXPECT_TRUE(fs::exists(Program() / file)) << file;
+  }
+  const struct {
+    const char* key;
+    int fields;
+    std::size_t buffer;
+  } headers[] = {
+      {"kanri2ktn.csv", 14, 254}, {"kanri2kw.csv", 133, 1499}, {"kanri2kn.csv", 65, 1499}};
+  for (const auto& h : headers) {
+    const std::string text = ini.GetString("管理ファイル項目", h.key, "", 4000);
+    EXPECT_LT(text.size(), h.buffer) << h.key;
+    EXPECT_EQ(CountSeparators(text) + 1, h.fields) << h.key;
+  }
+  for (const auto& [section, key] :
+       std::vector<std::pair<const char*, const char*>>{{"外図郭説明", "地形図情報"},
+                                                        {"分図説明", "地形図情報"},
+                                                        {"基本区画説明", "地形図情報"},
+                                                        {"世界測地説明", "管理ファイル"},
+                                                        {"世界測地説明", "変換なし"},
+                                                        {"日本測地説明", "新刊行CD"},
+                                                        {"管理変換出力説明", "セットアップ時"}}) {
+    EXPECT_NE(ini.GetString(section, key, "", 499), "") << section << " " << key;
+  }
+}
+
+TEST_F(SampleOutput, ImageDatesMatchTheFileCreationDateOfTheirRecords) {
+  const auto lines = Lines(ReadAll(Out() / "data25000_new" / "kanri2kn.csv"));
+  int checked = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto f = Split(lines[i]);
+    const fs::path image = Out() / "data25000_new" / f[0].substr(0, 4) / (f[0] + ".tif");
+    if (!fs::exists(image)) continue;
+    struct stat st {};
+    ASSERT_EQ(stat(image.c_str(), &st), 0);
+    std::tm tm{};
+    localtime_r(&st.st_mtime, &tm);
+    char era[32];
+    std::snprintf(era, sizeof era, "H%d.%d.%d", tm.tm_year + 1900 - 1988, tm.tm_mon + 1,
+                  tm.tm_mday);
+    EXPECT_EQ(f[62], era) << image;
+    ++checked;
+  }
+  EXPECT_GE(checked, 3);
+}
+
+TEST_F(SampleOutput, DigitGlyphsHaveNoZeroByte) {
+  const std::string suji = ReadAll(Program() / "tbl" / "suji.dat");
+  ASSERT_GE(suji.size(), 118u + 12u * 170u);
+  for (std::size_t i = 118; i < 118 + 12 * 170; ++i) EXPECT_NE(suji[i], '\0') << i;
+  const std::string scale = ReadAll(Program() / "tbl" / "scale.dat");
+  EXPECT_GE(scale.size(), 12048u + 76u * 34u + 74u);
+}
+
+TEST_F(SampleOutput, TwoRunsWithTheSameSeedWriteTheSameBytes) {
+  const auto first = Snapshot(Out());
+  const fs::path again = *root_ / "again";
+  fs::rename(Out(), again);
+  const CommandResult r =
+      RunCommand(std::string("'") + VELMOR_SAMPLE_EXE + "' " + Quote(Out()) + " --small");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto second = Snapshot(Out());
+  ASSERT_EQ(first.size(), second.size());
+  for (const auto& [name, bytes] : first) {
+    const auto it = second.find(name);
+    ASSERT_NE(it, second.end()) << name;
+    EXPECT_TRUE(it->second == bytes) << name;
+  }
+  fs::remove_all(again);
+}
+
+// The shifts of the parameter files against PROJ's geocentric translation.
+TEST_F(SampleOutput, ParameterFilesAgreeWithCs2cs) {
+  for (const char* file : {"25_2000.prm", "50_2000.prm", "200_2000.prm"}) {
+    const auto lines = Lines(ReadAll(Program() / "tbl" / file));
+    ASSERT_GT(lines.size(), 3u) << file;
+    std::ostringstream input;
+    std::vector<double> expected;  // latitude and longitude shift per corner
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      const auto f = Split(lines[i]);
+      ASSERT_EQ(f.size(), 9u) << file << " line " << i + 1;
+      const std::string& code = f[0];
+      const int pp = std::atoi(code.substr(0, 2).c_str());
+      const int uu = std::atoi(code.substr(2, 2).c_str());
+      double south = pp * 2400.0, west = (100 + uu) * 3600.0, h = 2400.0, w = 3600.0;
+      if (code.size() == 6) {
+        const int factor = std::string(file) == "50_2000.prm" ? 2 : 1;
+        south += (code[4] - '0') * 300.0;
+        west += (code[5] - '0') * 450.0;
+        h = 300.0 * factor;
+        w = 450.0 * factor;
+      }
+      const std::array<std::array<double, 2>, 4> corners = {
+          {{south + h, west}, {south, west}, {south, west + w}, {south + h, west + w}}};
+      for (const auto& c : corners) {
+        input.precision(12);
+        input << c[1] / 3600.0 << " " << c[0] / 3600.0 << "\n";
+      }
+      for (int k = 1; k <= 8; ++k) expected.push_back(std::atof(f[k].c_str()));
+    }
+    const fs::path in = *root_ / "cs2cs-input.txt";
+    std::ofstream(in) << input.str();
+    const CommandResult r = RunCommand(
+        "cs2cs -f %.10f +proj=longlat +ellps=bessel +towgs84=-146.414,507.337,680.507 +to "
+        "+proj=longlat +ellps=GRS80 +towgs84=0,0,0 < " +
+        Quote(in));
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::istringstream out(r.output);
+    std::istringstream src(input.str());
+    for (std::size_t k = 0; k < expected.size() / 2; ++k) {
+      double lon0 = 0, lat0 = 0, lon1 = 0, lat1 = 0, height = 0;
+      src >> lon0 >> lat0;
+      out >> lon1 >> lat1 >> height;
+      ASSERT_TRUE(out) << file << " corner " << k;
+      EXPECT_NEAR((lat1 - lat0) * 3600.0, expected[2 * k], 0.01) << file << " corner " << k;
+      EXPECT_NEAR((lon1 - lon0) * 3600.0, expected[2 * k + 1], 0.01) << file << " corner " << k;
+    }
+  }
+}
+
+}  // namespace
