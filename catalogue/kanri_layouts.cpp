@@ -24,7 +24,7 @@ class Fields {
   CornerTexts Corners(int first) const {
     CornerTexts corners;
     for (int i = 0; i < 24; ++i) {
-      corners.slots[static_cast<std::size_t>(i)] =
+      corners.parts[static_cast<std::size_t>(i)] =
           std::string(CutToByteWidth((*this)[first + i], kCornerSlotBytes));
     }
     return corners;

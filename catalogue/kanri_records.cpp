@@ -25,8 +25,8 @@ using RecordFields = std::array<std::string_view, kRecordPositions>;
 template <std::size_t N>
 void FillCorners(CornerTexts& corners, const std::array<std::string_view, N>& fields,
                  std::size_t first) {
-  for (std::size_t i = 0; i < corners.slots.size(); ++i) {
-    corners.slots[i].assign(CutToByteWidth(fields[first + i], kCornerSlotBytes));
+  for (std::size_t i = 0; i < corners.parts.size(); ++i) {
+    corners.parts[i].assign(CutToByteWidth(fields[first + i], kCornerSlotBytes));
   }
 }
 
@@ -36,12 +36,12 @@ std::string Text(std::string_view field) { return std::string(field); }
 
 double CornerTexts::LatitudeSeconds(int corner) const {
   const std::size_t base = static_cast<std::size_t>(corner) * 6;
-  return DmsToSeconds(slots[base], slots[base + 1], slots[base + 2]);
+  return DmsToSeconds(parts[base], parts[base + 1], parts[base + 2]);
 }
 
 double CornerTexts::LongitudeSeconds(int corner) const {
   const std::size_t base = static_cast<std::size_t>(corner) * 6 + 3;
-  return DmsToSeconds(slots[base], slots[base + 1], slots[base + 2]);
+  return DmsToSeconds(parts[base], parts[base + 1], parts[base + 2]);
 }
 
 CornerTexts ReadCornerTexts(std::string_view line, int firstPosition) {

@@ -18,7 +18,7 @@ inline constexpr std::size_t kCornerSlotBytes = 9;
 // latitude degrees, minutes, seconds, then the longitude degrees, minutes,
 // seconds, so slot 6 * corner + 3 * (longitude ? 1 : 0) + part.
 struct CornerTexts {
-  std::array<std::string, 24> slots;
+  std::array<std::string, 24> parts;
 
   double LatitudeSeconds(int corner) const;   // corner 0..3
   double LongitudeSeconds(int corner) const;  // corner 0..3

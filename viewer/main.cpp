@@ -61,6 +61,6 @@ int main(int argc, char* argv[]) {
   viewer.Start();
   if (viewer.shutDown()) return 0;  // a signal ended start-up
   const int result = app.exec();
-  viewer.Shutdown();
+  viewer.Shutdown(/*interactive=*/true);
   return result;
 }

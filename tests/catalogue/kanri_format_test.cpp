@@ -242,8 +242,8 @@ TEST(KanriRecords, NewFrameOldFrameAndKanriLayouts) {
   EXPECT_EQ(nw.publicationDate, "H16.3.1");
   EXPECT_DOUBLE_EQ(nw.extraLat, 35 * 3600.0);
   EXPECT_DOUBLE_EQ(nw.extraLon, 139 * 3600.0 + 1800.0);
-  EXPECT_EQ(nw.corners.slots[0], "123456789");  // cut to nine bytes
-  EXPECT_EQ(nw.corners.slots[23], "p40");
+  EXPECT_EQ(nw.corners.parts[0], "123456789");  // cut to nine bytes
+  EXPECT_EQ(nw.corners.parts[23], "p40");
   EXPECT_EQ(nw.sheetCode, "533945");
   EXPECT_EQ(nw.fileCreationDate, "H17.1.1");
 
@@ -254,7 +254,7 @@ TEST(KanriRecords, NewFrameOldFrameAndKanriLayouts) {
   EXPECT_EQ(old.name4, "p5");
   EXPECT_EQ(old.surveyPartial, "p9");
   EXPECT_EQ(old.publicationDate, "p12");
-  EXPECT_EQ(old.corners.slots[0], "p13");
+  EXPECT_EQ(old.corners.parts[0], "p13");
   EXPECT_EQ(old.sheetCode, "CODE");
   EXPECT_EQ(old.fileCreationDate, "H2.2.2");
 
@@ -263,7 +263,7 @@ TEST(KanriRecords, NewFrameOldFrameAndKanriLayouts) {
   EXPECT_EQ(data.frameType, 2);
   EXPECT_EQ(data.displayFlag, 1);
   EXPECT_EQ(data.name, "");
-  EXPECT_EQ(data.corners.slots[0], "p12");
+  EXPECT_EQ(data.corners.parts[0], "p12");
   const KANRI2K program = ParseKanriLine(kanri, KanriLineUse::kProgramFolder);
   EXPECT_EQ(program.frameType, 0);
   EXPECT_EQ(program.sheetCode, "533945");
@@ -290,7 +290,7 @@ TEST(KanriRecords, SeventyThreeFieldLineIsWrittenAsSixtyFive) {
   // The written line reads back as the same old-frame sheet.
   const KANRI2K back = ParseOldFrameLine(line);
   EXPECT_EQ(back.fileName, "533945A");
-  EXPECT_EQ(back.corners.slots, record.corners.slots);
+  EXPECT_EQ(back.corners.parts, record.corners.parts);
   EXPECT_EQ(back.fileCreationDate, "H16.3.1");
   // A 52-field source repeats its last field for the missing positions.
   record.sourceLine = Line(52);
@@ -342,21 +342,21 @@ TEST(KanriLayouts, OtherKindsAndIndexLines) {
       ParseSheet50000Line(Line(72, {{0, "523901X"}, {5, "1"}, {59, "H3.3.3"}}));
   EXPECT_EQ(s5.sheetCode, "523901");
   EXPECT_EQ(s5.northernIslands, 1);
-  EXPECT_EQ(s5.corners.slots[0], "p11");
+  EXPECT_EQ(s5.corners.parts[0], "p11");
   EXPECT_EQ(s5.fileCreationDate, "H3.3.3");
   EXPECT_EQ(ParseSheet50000Line(Line(59)).fileCreationDate, "");  // absent in kanri.csv
 
   const Sheet200000Line s2 = ParseSheet200000Line(Line(59, {{0, "5339AB"}, {48, "H4.4.4"}}));
   EXPECT_EQ(s2.sheetCode, "5339");
-  EXPECT_EQ(s2.corners.slots[0], "p8");
+  EXPECT_EQ(s2.corners.parts[0], "p8");
   EXPECT_EQ(s2.fileCreationDate, "H4.4.4");
 
   const Kanri2kzLine kz = ParseKanri2kzLine(Line(106));
   EXPECT_EQ(kz.fileName, "p1");
   EXPECT_EQ(kz.altFileName, "p2");
   EXPECT_EQ(kz.name, "p4");
-  EXPECT_EQ(kz.tokyoCorners.slots[0], "p17");
-  EXPECT_EQ(kz.worldCorners.slots[23], "p89");
+  EXPECT_EQ(kz.tokyoCorners.parts[0], "p17");
+  EXPECT_EQ(kz.worldCorners.parts[23], "p89");
 
   const FrameGeometry g =
       ReadFrameGeometry(Line(65, {{37, "12.5"}, {52, "99999999999"}}), kBlocks25000OldFrame);

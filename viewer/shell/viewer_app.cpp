@@ -16,6 +16,7 @@
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/map_view.h"
 #include "viewer/shell/path_file.h"
+#include "viewer/setup/progress2_dialog.h"
 
 namespace velmor {
 
@@ -31,12 +32,20 @@ ViewerApp::ViewerApp(Prompter* prompter, QObject* parent) : QObject(parent) {
 
 ViewerApp::~ViewerApp() { Shutdown(); }
 
-void ViewerApp::Start(const StartupCatalogueSteps& catalogueSteps) {
+void ViewerApp::Start() {
   frame_->show();
   QCoreApplication::processEvents();  // the first paint
   EstablishSettings(paths_, *prompter_, settingsRead_);
   if (shutDown_) return;
-  RunCatalogueStartup(paths_, catalogueSteps);
+  StartupCatalogueSteps steps;
+  steps.discoverKanriFiles = [this](AppPaths& paths) { catalogues_.Discover(paths); };
+  steps.loadBasicManagementFiles = [this](AppPaths& paths) {
+    catalogues_.StartBasicLoad(paths);
+    Progress2Dialog dialog([this] { return catalogues_.basicLoadProgress(); },
+                           [this] { return catalogues_.basicLoadDone(); }, frame_.get());
+    dialog.exec();
+  };
+  RunCatalogueStartup(paths_, steps);
   if (shutDown_) return;
   frame_->action(kCmdMap)->setChecked(true);
   frame_->action(kCmdLegend)->setChecked(false);
@@ -44,12 +53,21 @@ void ViewerApp::Start(const StartupCatalogueSteps& catalogueSteps) {
   frame_->update();
 }
 
-void ViewerApp::Shutdown() {
+void ViewerApp::Shutdown(bool interactive) {
   if (shutDown_) return;
   shutDown_ = true;
   if (!settingsRead_ || paths_.programFolder.empty()) return;
+  std::vector<std::string> failures;
   if (const std::error_code error = WritePathFile(paths_)) {
-    std::fprintf(stderr, "velmor4: path.dat: %s\n", error.message().c_str());
+    failures.push_back("path.dat: " + error.message());
+  }
+  for (std::string& message : catalogues_.WriteBasicFiles(paths_)) failures.push_back(message);
+  for (const std::string& message : failures) {
+    if (interactive) {
+      prompter_->ShowMessage(message);
+    } else {
+      std::fprintf(stderr, "velmor4: %s\n", message.c_str());
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/prompter.h"
 #include "viewer/shell/app_paths.h"
 #include "viewer/shell/startup.h"
+#include "viewer/shell/viewer_catalogues.h"
 
 namespace velmor {
 
@@ -22,25 +23,30 @@ class ViewerApp : public QObject {
   explicit ViewerApp(Prompter* prompter = nullptr, QObject* parent = nullptr);
   ~ViewerApp() override;
 
-  // Creates and shows the main window, paints it once and runs start-up.
-  void Start(const StartupCatalogueSteps& catalogueSteps = {});
+  // Creates and shows the main window, paints it once and runs start-up with
+  // the catalogue steps (discovery, then the basic management files).
+  void Start();
   // Writes what the viewer keeps between runs; runs once, later calls do
   // nothing. Before path.dat has been read nothing is written, so that an
   // early end cannot replace it with empty settings.
-  void Shutdown();
-  // Shutdown, then the event loops end (also modal ones still open).
+  // Write failures are shown when `interactive`, else printed to stderr.
+  void Shutdown(bool interactive = false);
+  // Shutdown (not interactive: the session is ending), then the event loops
+  // end, modal ones included.
   void ShutdownAndQuit();
   bool shutDown() const { return shutDown_; }
 
   AppPaths& paths() { return paths_; }
   CMainFrame* frame() const { return frame_.get(); }
   Prompter& prompter() { return *prompter_; }
+  ViewerCatalogues& catalogues() { return catalogues_; }
 
  private:
   void ConnectHelpCommands();
   void OpenProgramDocument(const char* fileName);
 
   AppPaths paths_;
+  ViewerCatalogues catalogues_;
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<QtPrompter> ownPrompter_;
   Prompter* prompter_ = nullptr;

@@ -1,0 +1,71 @@
+// The catalogues of the viewer and the work start-up and shutdown do on them:
+// discovery of the data folder's management files, the basic management
+// files of the program folder (loaded on a worker thread) and writing them
+// back.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue/catalogue_loading.h"
+#include "catalogue/catalogues.h"
+#include "catalogue/discovery.h"
+#include "catalogue/region_index.h"
+#include "geodesy/parameter_file_cache.h"
+#include "geodesy/sheet_shifts.h"
+#include "viewer/shell/app_paths.h"
+
+namespace velmor {
+
+class ViewerCatalogues {
+ public:
+  ViewerCatalogues() = default;
+  ~ViewerCatalogues() { WaitForBasicLoad(); }
+  ViewerCatalogues(const ViewerCatalogues&) = delete;
+  ViewerCatalogues& operator=(const ViewerCatalogues&) = delete;
+
+  // Classifies the management files of the current data folder; returns the
+  // map kind they hold or -1.
+  int Discover(const AppPaths& paths);
+
+  // Starts loading kanri2ktn.csv, kanri2kw.csv and kanri2kn.csv of the program
+  // folder on a worker thread.
+  void StartBasicLoad(const AppPaths& paths);
+  bool basicLoadDone() const { return basicLoadDone_.load(); }
+  int basicLoadProgress() const { return basicLoadProgress_.load(); }
+  void WaitForBasicLoad();
+
+  // Writes the three basic management files into the program folder, in
+  // their order; returns the messages of failed writes (UTF-8). Waits for a
+  // running load first. A file that exists but was not read at start-up and
+  // has no records in memory is left as it is.
+  std::vector<std::string> WriteBasicFiles(const AppPaths& paths);
+
+  // The datum shift settings of the viewer for `mapKind`.
+  static ShiftLookupSettings ShiftSettings(const AppPaths& paths, int mapKind);
+
+  ProgramCatalogues& program() { return program_; }
+  CDataKanri& dataFolder() { return dataFolder_; }
+  Index& regionIndex() { return regionIndex_; }
+  ParameterFileCache& shiftCache() { return shiftCache_; }
+  int arrangement25000() const { return arrangement25000_; }
+  LegendStyles& legendStyles() { return legendStyles_; }
+
+ private:
+  ProgramCatalogues program_;
+  CDataKanri dataFolder_;
+  Index regionIndex_;
+  ParameterFileCache shiftCache_;
+  int arrangement25000_ = 0;
+  LegendStyles legendStyles_;
+  BasicLoadResult basicLoadResult_;
+  bool basicLoadStarted_ = false;
+  std::atomic<bool> basicLoadDone_{false};
+  std::atomic<int> basicLoadProgress_{0};
+  std::thread basicLoader_;
+};
+
+}  // namespace velmor
