@@ -1,5 +1,7 @@
 #include "catalogue/derived_values.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -24,10 +26,10 @@ std::int32_t Whole(double value) { return static_cast<std::int32_t>(std::trunc(v
 }  // namespace
 
 ShiftLookup IndexedShiftLookup(ShiftLookupSettings settings, ParameterFileCache& cache) {
-  return [settings = std::move(settings), &cache](std::string_view fullCode,
-                                                  std::string_view shortCode, double latitude,
-                                                  double longitude) {
-    return LookupSheetShifts(settings, fullCode, shortCode, latitude, longitude, cache).shifts;
+  auto batch = std::make_shared<const ShiftLookupBatch>(std::move(settings), cache);
+  return [batch](std::string_view fullCode, std::string_view shortCode, double latitude,
+                 double longitude) {
+    return batch->Lookup(fullCode, shortCode, latitude, longitude).shifts;
   };
 }
 

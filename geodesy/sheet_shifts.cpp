@@ -192,28 +192,42 @@ std::optional<SheetShiftResult> IndexedPass(const ShiftLookupSettings& settings,
 
 }  // namespace
 
-SheetShiftResult LookupSheetShifts(const ShiftLookupSettings& settings, std::string_view fullCode,
-                                   std::string_view shortCode, double latitudeSeconds,
-                                   double longitudeSeconds, ParameterFileCache& cache) {
+ShiftLookupBatch::ShiftLookupBatch(ShiftLookupSettings settings, ParameterFileCache& cache)
+    : settings_(std::move(settings)) {
+  for (Pass& pass : PassesOf(settings_)) {
+    CachedParameterFile file = cache.Get(pass.path);
+    files_.push_back({std::move(pass.path), pass.source, std::move(file)});
+  }
+}
+
+SheetShiftResult ShiftLookupBatch::Lookup(std::string_view fullCode, std::string_view shortCode,
+                                          double latitudeSeconds, double longitudeSeconds) const {
   fullCode = KeyText(fullCode);
   shortCode = KeyText(shortCode);
-  NearestSheet nearest(settings, latitudeSeconds, longitudeSeconds);
-  for (const Pass& pass : PassesOf(settings)) {
-    const CachedParameterFile cached = cache.Get(pass.path);
+  NearestSheet nearest(settings_, latitudeSeconds, longitudeSeconds);
+  for (const FetchedFile& fetched : files_) {
+    const Pass pass{fetched.path, fetched.source};
     std::optional<SheetShiftResult> found;
-    switch (cached.state) {
+    switch (fetched.file.state) {
       case CachedParameterFile::State::kMissing:
         continue;
       case CachedParameterFile::State::kIndexed:
-        found = IndexedPass(settings, pass, *cached.file, fullCode, shortCode, nearest);
+        found = IndexedPass(settings_, pass, *fetched.file.file, fullCode, shortCode, nearest);
         break;
       case CachedParameterFile::State::kTooLarge:
-        found = ScanPass(settings, pass, fullCode, shortCode, nearest);
+        found = ScanPass(settings_, pass, fullCode, shortCode, nearest);
         break;
     }
     if (found) return *found;
   }
-  return Fallback(settings, nearest);
+  return Fallback(settings_, nearest);
+}
+
+SheetShiftResult LookupSheetShifts(const ShiftLookupSettings& settings, std::string_view fullCode,
+                                   std::string_view shortCode, double latitudeSeconds,
+                                   double longitudeSeconds, ParameterFileCache& cache) {
+  return ShiftLookupBatch(settings, cache).Lookup(fullCode, shortCode, latitudeSeconds,
+                                                  longitudeSeconds);
 }
 
 SheetShiftResult LookupSheetShiftsUncached(const ShiftLookupSettings& settings,

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "geodesy/nationwide_shifts.h"
 #include "geodesy/parameter_file_cache.h"
@@ -76,6 +77,28 @@ struct SheetShiftResult {
 SheetShiftResult LookupSheetShifts(const ShiftLookupSettings& settings, std::string_view fullCode,
                                    std::string_view shortCode, double latitudeSeconds,
                                    double longitudeSeconds, ParameterFileCache& cache);
+
+// Lookups of one batch (the records of one catalogue load) against the
+// parameter files as they were when the batch was made: the files are
+// fetched from the cache once, so a batch of thousands of lookups costs no
+// file-system call per record. A change of a file takes effect at the next
+// batch. A batch may be used from one thread at a time.
+class ShiftLookupBatch {
+ public:
+  ShiftLookupBatch(ShiftLookupSettings settings, ParameterFileCache& cache);
+
+  SheetShiftResult Lookup(std::string_view fullCode, std::string_view shortCode,
+                          double latitudeSeconds, double longitudeSeconds) const;
+
+ private:
+  struct FetchedFile {
+    std::filesystem::path path;
+    ShiftSource source;
+    CachedParameterFile file;
+  };
+  ShiftLookupSettings settings_;
+  std::vector<FetchedFile> files_;
+};
 
 // The same lookup reading the files line by line on every call and stopping
 // at the first matching line; keeps no state.

@@ -21,10 +21,17 @@ namespace {
 
 std::string Fields(int count, const std::vector<std::pair<int, std::string>>& values) {
   std::vector<std::string> fields(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) fields[static_cast<std::size_t>(i)] = "f" + std::to_string(i);
+  for (int i = 0; i < count; ++i) {
+    std::string& field = fields[static_cast<std::size_t>(i)];
+    field = "f";
+    field += std::to_string(i);
+  }
   for (const auto& [position, text] : values) fields[static_cast<std::size_t>(position)] = text;
   std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + fields[i];
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += fields[i];
+  }
   return line;
 }
 
