@@ -22,9 +22,9 @@ namespace {
 std::string Fields(int count, const std::vector<std::pair<int, std::string>>& values) {
   std::vector<std::string> fields(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    std::string& field = fields[static_cast<std::size_t>(i)];
-    field = "f";
-    field += std::to_string(i);
+    char name[16];
+    std::snprintf(name, sizeof name, "f%d", i);
+    fields[static_cast<std::size_t>(i)] = name;
   }
   for (const auto& [position, text] : values) fields[static_cast<std::size_t>(position)] = text;
   std::string line;

@@ -29,11 +29,13 @@ TEST(ImageBuffer, DefaultFittedDefaultSequence) {
       // Exactly the default capacity: the block stays.
       {2000, 10531, kDefault},
       // One row more: a block fitted to the sheet.
-      {2000, 10532,
+      {2000,
+       10532,
        {ImageBuffer::Mode::kFitted, 2002 * 10533 + 2000, 21'064'000 + 2000, 62 * 2000 + 2124,
         60 * 2000 + 2000}},
       // A fitted block is always replaced; above 21,060,000 by a fitted one.
-      {4004, 5260,
+      {4004,
+       5260,
        {ImageBuffer::Mode::kFitted, 4006 * 5261 + 2000, 21'061'040 + 2000, 62 * 4004 + 2124,
         60 * 4004 + 2000}},
       // Up to 21,060,000 the default block comes back.

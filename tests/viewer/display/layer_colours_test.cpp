@@ -47,9 +47,9 @@ TEST(LayerRule, HiddenMaskBitsAndBitLength) {
   const std::uint16_t bits[] = {128, 32, 16, 8, 4, 2, 1, 64};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(HiddenLayerMask(HiddenFlags({i})), bits[i]) << i;
   EXPECT_EQ(HiddenLayerMask(HiddenFlags({0, 1, 2, 3, 4, 5, 6, 7})), 255);
-  const std::pair<unsigned, int> lengths[] = {{0, 0},  {1, 1},  {2, 2},   {3, 2},   {4, 3},
-                                              {15, 4}, {16, 5}, {63, 6},  {64, 7},  {127, 7},
-                                              {128, 8}, {255, 8}};
+  const std::pair<unsigned, int> lengths[] = {{0, 0},  {1, 1},   {2, 2},   {3, 2},
+                                              {4, 3},  {15, 4},  {16, 5},  {63, 6},
+                                              {64, 7}, {127, 7}, {128, 8}, {255, 8}};
   for (auto [v, n] : lengths) EXPECT_EQ(BitLength(v), n) << v;
 }
 
@@ -95,15 +95,24 @@ TEST(DefaultColourFile, LinesSetEntriesInOrder) {
     std::vector<Rgb> first;  // expected entries from 0; the rest stay as they were
   };
   const Case cases[] = {
-      {"four lines", "1 2 3\n4 5 6\n7 8 9\n10 11 12\n", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}},
+      {"four lines",
+       "1 2 3\n4 5 6\n7 8 9\n10 11 12\n",
+       {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}},
       {"CRLF, tabs, no final line end", "1\t2  3\r\n+4 5 6", {{1, 2, 3}, {4, 5, 6}}},
       {"out of range values are limited", "300 -5 99999999999\n", {{255, 0, 255}}},
       {"a short line sets what it holds", "7 8\n9 9 9\n", {{7, 8, 77}, {9, 9, 9}}},
       {"a blank line takes its entry", "\n5 5 5\n", {{77, 77, 77}, {5, 5, 5}}},
       {"ten lines: the tenth is ignored",
        "0 0 0\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 5 5\n6 6 6\n7 7 7\n8 8 8\n9 9 9\n",
-       {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6},
-        {7, 7, 7}, {8, 8, 8}}},
+       {{0, 0, 0},
+        {1, 1, 1},
+        {2, 2, 2},
+        {3, 3, 3},
+        {4, 4, 4},
+        {5, 5, 5},
+        {6, 6, 6},
+        {7, 7, 7},
+        {8, 8, 8}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,7 +15,7 @@ namespace {
 
 using testing::Bytes;
 using testing::Rows;
-using testing::TiffSpec;
+using testing::TiffLayout;
 
 // One image block for all tests (it is 21 MB).
 ImageBuffer& SharedBuffer() {
@@ -54,21 +54,21 @@ Decoded DecodeBytes(const Bytes& file) {
   return d;
 }
 
-TiffSpec PackBitsSpec(const Rows& rows, std::uint32_t rows_per_strip, bool big_endian) {
-  TiffSpec spec;
-  spec.big_endian = big_endian;
-  spec.width = static_cast<std::uint32_t>(rows[0].size());
-  spec.height = static_cast<std::uint32_t>(rows.size());
-  spec.rows_per_strip = rows_per_strip;
+TiffLayout PackBitsSpec(const Rows& rows, std::uint32_t rows_per_strip, bool big_endian) {
+  TiffLayout layout;
+  layout.big_endian = big_endian;
+  layout.width = static_cast<std::uint32_t>(rows[0].size());
+  layout.height = static_cast<std::uint32_t>(rows.size());
+  layout.rows_per_strip = rows_per_strip;
   for (std::size_t r = 0; r < rows.size(); r += rows_per_strip) {
     Bytes strip;
     for (std::size_t i = r; i < std::min(rows.size(), r + rows_per_strip); ++i) {
       const Bytes packed = testing::PackBitsRow(rows[i]);
       strip.insert(strip.end(), packed.begin(), packed.end());
     }
-    spec.strips.push_back(strip);
+    layout.strips.push_back(strip);
   }
-  return spec;
+  return layout;
 }
 
 TEST(TiffDecoding, LittleAndBigEndianFilesDecodeAlike) {
@@ -88,8 +88,8 @@ TEST(TiffDecoding, MatchesLibtiffOnFilesWrittenByTiffcp) {
   const auto source = testing::TempDir() / "source.tif";
   testing::WriteFile(source, testing::UncompressedTiff(image));
   const char* const variants[] = {
-      "-c packbits -L",       "-c packbits -B",      "-c packbits -L -r 7",
-      "-c packbits -B -r 1",  "-c packbits -B -r 40", "-c none -B -r 5",
+      "-c packbits -L",      "-c packbits -B",       "-c packbits -L -r 7",
+      "-c packbits -B -r 1", "-c packbits -B -r 40", "-c none -B -r 5",
   };
   for (const char* options : variants) {
     SCOPED_TRACE(options);
@@ -107,10 +107,10 @@ TEST(TiffDecoding, MatchesLibtiffOnFilesWrittenByTiffcp) {
 }
 
 TEST(TiffHeader, RefusesAnythingButFortyTwo) {
-  TiffSpec spec = PackBitsSpec(testing::PatternImage(8, 2), 2, true);
-  spec.magic = 43;
+  TiffLayout layout = PackBitsSpec(testing::PatternImage(8, 2), 2, true);
+  layout.magic = 43;
   ImageInfo info;
-  EXPECT_EQ(ReadMapHeader(testing::BuildTiff(spec), info), -2);
+  EXPECT_EQ(ReadMapHeader(testing::BuildTiff(layout), info), -2);
   EXPECT_EQ(ReadMapHeader(Bytes{'M', 'M', 0, 42}, info), -2);  // shorter than a header
   EXPECT_EQ(ReadMapHeader(testing::TempDir() / "missing.tif", info), -1);
 }
@@ -119,14 +119,14 @@ TEST(TiffHeader, StrideAndHalfStride) {
   struct Case {
     std::int32_t width, stride, half_stride;
   };
-  for (const Case& c : {Case{1000, 1000, 500}, Case{1001, 1004, 504}, Case{1, 4, 4},
-                        Case{6, 8, 4}}) {
+  for (const Case& c :
+       {Case{1000, 1000, 500}, Case{1001, 1004, 504}, Case{1, 4, 4}, Case{6, 8, 4}}) {
     EXPECT_EQ(StrideForWidth(c.width), c.stride) << c.width;
     EXPECT_EQ(HalfStrideForWidth(c.width), c.half_stride) << c.width;
   }
-  TiffSpec spec = PackBitsSpec(Rows(1, Bytes(1001, 0)), 1, false);
+  TiffLayout layout = PackBitsSpec(Rows(1, Bytes(1001, 0)), 1, false);
   ImageInfo info;
-  ASSERT_EQ(ReadMapHeader(testing::BuildTiff(spec), info), 0);
+  ASSERT_EQ(ReadMapHeader(testing::BuildTiff(layout), info), 0);
   EXPECT_EQ(info.stride, 1004);
   EXPECT_EQ(info.half_stride, 504);
 }
@@ -146,11 +146,11 @@ TEST(TiffHeader, StripOffsetsInEveryForm) {
                         Case{"two SHORT in the entry", 3, 3, 5, false},
                         Case{"three SHORT", 2, 3, 1, false}, Case{"six LONG", 1, 4, 7, true}}) {
     SCOPED_TRACE(c.name);
-    TiffSpec spec = PackBitsSpec(image, c.rows_per_strip, c.type == 3);
-    spec.offsets_type = c.type;
-    spec.gap_bytes = c.gap;
-    spec.sizes_as_long = c.sizes_as_long;
-    const Decoded d = DecodeBytes(testing::BuildTiff(spec));
+    TiffLayout layout = PackBitsSpec(image, c.rows_per_strip, c.type == 3);
+    layout.offsets_type = c.type;
+    layout.gap_bytes = c.gap;
+    layout.sizes_as_long = c.sizes_as_long;
+    const Decoded d = DecodeBytes(testing::BuildTiff(layout));
     ASSERT_EQ(d.header_code, 0);
     EXPECT_EQ(d.info.strip_offsets.size(), (6 + c.rows_per_strip - 1) / c.rows_per_strip);
     EXPECT_EQ(d.rows, image);
@@ -169,7 +169,7 @@ TEST(PackBits, RowEndsCutRunsAndMissingDataIsZero) {
     const char* name;
     Bytes data;
     std::int32_t width;
-    Bytes row;            // expected stride bytes
+    Bytes row;  // expected stride bytes
     std::size_t consumed;
   };
   const Case cases[] = {
@@ -197,9 +197,9 @@ TEST(TiffDecoding, DamagedFilesDecodeWhatIsThere) {
   const Bytes good = testing::BuildTiff(PackBitsSpec(image, 4, false));
   {
     SCOPED_TRACE("strip data cut short: the next strip still starts at its offset");
-    TiffSpec spec = PackBitsSpec(image, 4, false);
-    spec.strips[1].resize(spec.strips[1].size() / 2);
-    const Decoded d = DecodeBytes(testing::BuildTiff(spec));
+    TiffLayout layout = PackBitsSpec(image, 4, false);
+    layout.strips[1].resize(layout.strips[1].size() / 2);
+    const Decoded d = DecodeBytes(testing::BuildTiff(layout));
     ASSERT_EQ(d.header_code, 0);
     for (int r = 0; r < 4; ++r) EXPECT_EQ(d.rows[r], image[r]);
     for (int r = 8; r < 12; ++r) EXPECT_EQ(d.rows[r], image[r]);
@@ -207,8 +207,8 @@ TEST(TiffDecoding, DamagedFilesDecodeWhatIsThere) {
   {
     SCOPED_TRACE("strip offset past the end of the file");
     Decoded d;
-    TiffSpec spec = PackBitsSpec(image, 12, false);
-    Bytes file = testing::BuildTiff(spec);
+    TiffLayout layout = PackBitsSpec(image, 12, false);
+    Bytes file = testing::BuildTiff(layout);
     ASSERT_EQ(ReadMapHeader(file, d.info), 0);
     d.info.strip_offsets[0] = static_cast<std::uint32_t>(file.size() + 100);
     std::atomic<bool> abort{false};
@@ -218,22 +218,22 @@ TEST(TiffDecoding, DamagedFilesDecodeWhatIsThere) {
   {
     SCOPED_TRACE("width and height of 0");
     for (auto [w, h] : {std::pair{0u, 5u}, std::pair{5u, 0u}}) {
-      TiffSpec spec;
-      spec.width = w;
-      spec.height = h;
-      spec.strips = {Bytes{0xF0, 1}};
-      const Decoded d = DecodeBytes(testing::BuildTiff(spec));
+      TiffLayout layout;
+      layout.width = w;
+      layout.height = h;
+      layout.strips = {Bytes{0xF0, 1}};
+      const Decoded d = DecodeBytes(testing::BuildTiff(layout));
       EXPECT_EQ(d.header_code, 0);
       EXPECT_TRUE(d.rows.empty());
     }
   }
   {
     SCOPED_TRACE("a side past 32767");
-    TiffSpec spec = PackBitsSpec(image, 12, false);
-    spec.sizes_as_long = true;
-    spec.width = 40000;
+    TiffLayout layout = PackBitsSpec(image, 12, false);
+    layout.sizes_as_long = true;
+    layout.width = 40000;
     ImageInfo info;
-    EXPECT_EQ(ReadMapHeader(testing::BuildTiff(spec), info), -2);
+    EXPECT_EQ(ReadMapHeader(testing::BuildTiff(layout), info), -2);
   }
   {
     SCOPED_TRACE("every cut of the file");
@@ -292,10 +292,10 @@ TEST(MapDecoding, FewerThanTenRowsUpdateTheTitleEveryRow) {
   Recorded rec;
   std::atomic<bool> abort{false};
   ASSERT_EQ(DecodeMapImage(file, info, SharedBuffer(), {"m", "s"}, Recorder(rec), abort), 0);
-  EXPECT_EQ(rec.titles, (std::vector<std::string>{
-                            "m [s] 読込み中 □□□□□□□□□□", "m [s] 読込み中 ■■■□□□□□□□",
-                            "m [s] 読込み中 ■■■■■□□□□□", "m [s] 読込み中 ■■■■■■■■□□",
-                            "m [s] 読込み中 ■■■■■■■■■■", "m [s]"}));
+  EXPECT_EQ(rec.titles,
+            (std::vector<std::string>{"m [s] 読込み中 □□□□□□□□□□", "m [s] 読込み中 ■■■□□□□□□□",
+                                      "m [s] 読込み中 ■■■■■□□□□□", "m [s] 読込み中 ■■■■■■■■□□",
+                                      "m [s] 読込み中 ■■■■■■■■■■", "m [s]"}));
   EXPECT_EQ(RowsOf(SharedBuffer().Rows(info)), image);
 }
 
@@ -339,10 +339,10 @@ TEST(MapLoading, UnreadableFilesGiveAnEmptyImage) {
   EXPECT_FALSE(result.exit_requested);
   EXPECT_EQ(info.width, 0);
 
-  TiffSpec spec = PackBitsSpec(testing::PatternImage(8, 3), 3, true);
-  spec.magic = 43;
+  TiffLayout layout = PackBitsSpec(testing::PatternImage(8, 3), 3, true);
+  layout.magic = 43;
   const auto path = testing::TempDir() / "43.tif";
-  testing::WriteFile(path, testing::BuildTiff(spec));
+  testing::WriteFile(path, testing::BuildTiff(layout));
   result = LoadMapImage(path, info, SharedBuffer(), {}, {}, abort);
   EXPECT_EQ(result.header_code, -2);
   EXPECT_TRUE(SharedBuffer().Rows(info).empty());

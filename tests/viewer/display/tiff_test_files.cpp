@@ -44,33 +44,33 @@ struct Entry {
 
 }  // namespace
 
-Bytes BuildTiff(const TiffSpec& spec) {
-  Writer w(spec.big_endian);
-  w.bytes = {static_cast<std::uint8_t>(spec.big_endian ? 'M' : 'I'),
-             static_cast<std::uint8_t>(spec.big_endian ? 'M' : 'I')};
-  w.U16(spec.magic);
+Bytes BuildTiff(const TiffLayout& layout) {
+  Writer w(layout.big_endian);
+  w.bytes = {static_cast<std::uint8_t>(layout.big_endian ? 'M' : 'I'),
+             static_cast<std::uint8_t>(layout.big_endian ? 'M' : 'I')};
+  w.U16(layout.magic);
   w.U32(0);  // directory offset, patched below
   std::vector<std::uint32_t> offsets, counts;
-  for (const Bytes& strip : spec.strips) {
-    w.bytes.insert(w.bytes.end(), spec.gap_bytes, 0xFF);
+  for (const Bytes& strip : layout.strips) {
+    w.bytes.insert(w.bytes.end(), layout.gap_bytes, 0xFF);
     offsets.push_back(static_cast<std::uint32_t>(w.bytes.size()));
     counts.push_back(static_cast<std::uint32_t>(strip.size()));
     w.bytes.insert(w.bytes.end(), strip.begin(), strip.end());
     if (w.bytes.size() % 2) w.bytes.push_back(0);
   }
-  const std::uint16_t size_type = spec.sizes_as_long ? 4 : 3;
+  const std::uint16_t size_type = layout.sizes_as_long ? 4 : 3;
   std::vector<Entry> entries = {
-      {256, size_type, {spec.width}},
-      {257, size_type, {spec.height}},
+      {256, size_type, {layout.width}},
+      {257, size_type, {layout.height}},
       {258, 3, {8}},
-      {259, 3, {spec.compression}},
-      {262, 3, {spec.palette ? 3u : 1u}},
-      {273, spec.offsets_type, offsets},
+      {259, 3, {layout.compression}},
+      {262, 3, {layout.palette ? 3u : 1u}},
+      {273, layout.offsets_type, offsets},
       {277, 3, {1}},
   };
-  if (spec.rows_per_strip) entries.push_back({278, 4, {spec.rows_per_strip}});
+  if (layout.rows_per_strip) entries.push_back({278, 4, {layout.rows_per_strip}});
   entries.push_back({279, 4, counts});
-  if (spec.palette) {
+  if (layout.palette) {
     std::vector<std::uint32_t> map(768);
     for (std::uint32_t i = 0; i < 768; ++i) map[i] = (i % 256) * 257;
     entries.push_back({320, 3, map});
@@ -101,7 +101,7 @@ Bytes BuildTiff(const TiffSpec& spec) {
     }
   }
   w.U32(0);
-  Writer patch(spec.big_endian);
+  Writer patch(layout.big_endian);
   patch.U32(directory);
   std::copy(patch.bytes.begin(), patch.bytes.end(), w.bytes.begin() + 4);
   return w.bytes;
@@ -132,16 +132,16 @@ Bytes PackBitsRow(const Bytes& row) {
 }
 
 Bytes UncompressedTiff(const Rows& rows, bool big_endian) {
-  TiffSpec spec;
-  spec.big_endian = big_endian;
-  spec.width = rows.empty() ? 0 : static_cast<std::uint32_t>(rows[0].size());
-  spec.height = static_cast<std::uint32_t>(rows.size());
-  spec.compression = 1;
-  spec.rows_per_strip = spec.height;
+  TiffLayout layout;
+  layout.big_endian = big_endian;
+  layout.width = rows.empty() ? 0 : static_cast<std::uint32_t>(rows[0].size());
+  layout.height = static_cast<std::uint32_t>(rows.size());
+  layout.compression = 1;
+  layout.rows_per_strip = layout.height;
   Bytes strip;
   for (const Bytes& row : rows) strip.insert(strip.end(), row.begin(), row.end());
-  spec.strips = {strip};
-  return BuildTiff(spec);
+  layout.strips = {strip};
+  return BuildTiff(layout);
 }
 
 Rows PatternImage(std::uint32_t width, std::uint32_t height) {
@@ -149,9 +149,9 @@ Rows PatternImage(std::uint32_t width, std::uint32_t height) {
   for (std::uint32_t r = 0; r < height; ++r) {
     for (std::uint32_t c = 0; c < width; ++c) {
       std::uint8_t v = 0;
-      if (c % 37 == 5) v = 0x08;                      // thin vertical contour
-      if (r % 23 == 7) v = 0x20;                      // thin horizontal road
-      if ((r * 7 + c * 3) % 101 < 4) v = 0x80 | (c & 0x7F);  // annotation dots
+      if (c % 37 == 5) v = 0x08;                                           // thin vertical contour
+      if (r % 23 == 7) v = 0x20;                                           // thin horizontal road
+      if ((r * 7 + c * 3) % 101 < 4) v = 0x80 | (c & 0x7F);                // annotation dots
       if (r == c % height) v = static_cast<std::uint8_t>((r + c) & 0xFF);  // every value
       rows[r][c] = v;
     }
@@ -161,18 +161,27 @@ Rows PatternImage(std::uint32_t width, std::uint32_t height) {
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
 std::filesystem::path TempDir() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("velmor-display-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
+  // Created on first use, removed with everything in it when the tests end.
+  struct Folder {
+    std::filesystem::path path;
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder{[] {
+    auto path = std::filesystem::temp_directory_path() /
+                ("velmor-display-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path);
+    return path;
+  }()};
+  return folder.path;
 }
 
 bool TiffcpAvailable() { return std::system("command -v tiffcp >/dev/null 2>&1") == 0; }

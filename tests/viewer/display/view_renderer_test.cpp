@@ -23,7 +23,9 @@ Argb32Palette ValuePalette() {
 class TestImage {
  public:
   TestImage(std::int32_t width, std::int32_t height, std::uint8_t fill = 0)
-      : width_(width), stride_((width + 3) / 4 * 4), height_(height),
+      : width_(width),
+        stride_((width + 3) / 4 * 4),
+        height_(height),
         bytes_(static_cast<std::size_t>(stride_) * height, 0) {
     for (std::int32_t r = 0; r < height; ++r) {
       for (std::int32_t c = 0; c < width; ++c) Set(c, r, fill);
@@ -149,9 +151,9 @@ TEST(ViewGeometry, BandVisible) {
     bool visible;
   };
   // Scale 2 in a client 100 rows high: 200 image rows are visible.
-  for (const Case& c : {Case{0, 0, true}, Case{3, 0, true}, Case{4, 0, false},
-                        Case{2, 100, false}, Case{3, 100, true}, Case{6, 100, true},
-                        Case{7, 100, false}, Case{600, 17950, true}}) {
+  for (const Case& c :
+       {Case{0, 0, true}, Case{3, 0, true}, Case{4, 0, false}, Case{2, 100, false},
+        Case{3, 100, true}, Case{6, 100, true}, Case{7, 100, false}, Case{600, 17950, true}}) {
     EXPECT_EQ(BandVisible(c.band, c.scroll_y, 0, 100, 2), c.visible)
         << c.band << " at " << c.scroll_y;
   }

@@ -1,0 +1,28 @@
+// The window-free part of loading a map sheet: read the file once, parse its
+// header, size the image memory and decode. The caller shows the message,
+// resets the view and fits the sheet to the window.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "viewer/display/image_buffer.h"
+#include "viewer/display/image_decoder.h"
+#include "viewer/display/image_info.h"
+
+namespace velmor {
+
+struct MapLoadResult {
+  int header_code = 0;          // ReadMapHeader: 0, -1 cannot open, -2 not TIFF
+  bool exit_requested = false;  // memory not obtained: show `message`, then exit
+  std::string message;
+};
+
+// An unreadable or non-TIFF file leaves an empty image (info with no pixels,
+// block cleared) without a message.
+MapLoadResult LoadMapImage(const std::filesystem::path& image_path, ImageInfo& info,
+                           ImageBuffer& image, const TitleNames& names,
+                           const DecodeObserver& observer, std::atomic<bool>& abort_requested);
+
+}  // namespace velmor

@@ -1,0 +1,311 @@
+#include "viewer/display/view_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "viewer/display/decimation.h"
+#include "viewer/display/view_geometry.h"
+
+namespace velmor {
+namespace {
+
+constexpr double kMinScale = 1e-3;
+constexpr double kMaxScale = 1e6;
+
+// A destination rectangle in window pixels.
+struct Rect {
+  std::int64_t x = 0, y = 0, w = 0, h = 0;
+};
+
+// The source index under the centre of destination pixel d when `src`
+// pixels are stretched over `dst` pixels.
+inline std::int64_t StretchSource(std::int64_t d, std::int64_t src, std::int64_t dst) {
+  return ((2 * d + 1) * src) / (2 * dst);
+}
+
+std::int64_t Floor(double v) { return static_cast<std::int64_t>(std::floor(v)); }
+
+void Fill(std::uint32_t* line, std::int64_t from, std::int64_t to, std::uint32_t colour) {
+  if (from < to) std::fill(line + from, line + to, colour);
+}
+
+// Palette lookup of n consecutive pixels, eight source bytes at a time. Map
+// sheets hold long runs of one value: eight equal bytes become one colour.
+void LookupRun(const std::uint8_t* src, std::uint32_t* dst, std::size_t n,
+               const Argb32Palette& palette) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, src + i, 8);
+    if (word == (word & 0xFF) * kOnes) {
+      const std::uint32_t colour = palette[word & 0xFF];
+      for (int k = 0; k < 8; ++k) dst[i + k] = colour;
+    } else if constexpr (std::endian::native == std::endian::little) {
+      for (int k = 0; k < 8; ++k) dst[i + k] = palette[(word >> (8 * k)) & 0xFF];
+    } else {
+      for (int k = 0; k < 8; ++k) dst[i + k] = palette[src[i + k]];
+    }
+  }
+  for (; i < n; ++i) dst[i] = palette[src[i]];
+}
+
+// Tracks which frame lines an image or band has written, so that the rest
+// gets the background once at the end.
+class FramePainter {
+ public:
+  FramePainter(FrameBuffer& frame, std::uint32_t background)
+      : frame_(frame), background_(background), covered_(frame.height(), 0) {}
+
+  FrameBuffer& frame() { return frame_; }
+  std::uint32_t background() const { return background_; }
+
+  // Marks line y written over [xa, xb) and gives the rest of it the background.
+  std::uint32_t* BeginLine(std::int64_t y, std::int64_t xa, std::int64_t xb) {
+    std::uint32_t* line = frame_.Line(static_cast<std::int32_t>(y));
+    if (!covered_[y]) {
+      Fill(line, 0, xa, background_);
+      Fill(line, xb, frame_.width(), background_);
+      covered_[y] = 1;
+    }
+    return line;
+  }
+
+  void FinishBackground() {
+    for (std::int32_t y = 0; y < frame_.height(); ++y) {
+      if (!covered_[y]) Fill(frame_.Line(y), 0, frame_.width(), background_);
+    }
+  }
+
+ private:
+  FrameBuffer& frame_;
+  std::uint32_t background_;
+  std::vector<std::uint8_t> covered_;
+};
+
+// Stretches the whole of `src` (stride x height pixels) onto `dst`.
+void DrawStretched(const PixelRows& src, const Argb32Palette& palette, const Rect& dst,
+                   FramePainter& painter) {
+  FrameBuffer& frame = painter.frame();
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const std::int64_t xa = std::max<std::int64_t>(0, dst.x);
+  const std::int64_t xb = std::min<std::int64_t>(frame.width(), dst.x + dst.w);
+  const std::int64_t ya = std::max<std::int64_t>(0, dst.y);
+  const std::int64_t yb = std::min<std::int64_t>(frame.height(), dst.y + dst.h);
+  if (xa >= xb || ya >= yb) return;
+  const std::size_t n = static_cast<std::size_t>(xb - xa);
+  const bool one_to_one = dst.w == src.stride;
+  std::vector<std::int32_t> columns;
+  if (!one_to_one) {
+    columns.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      columns[i] = static_cast<std::int32_t>(StretchSource(xa + i - dst.x, src.stride, dst.w));
+    }
+  }
+  std::int64_t previous_row = -1;
+  const std::uint32_t* previous_line = nullptr;
+  for (std::int64_t y = ya; y < yb; ++y) {
+    std::uint32_t* line = painter.BeginLine(y, xa, xb) + xa;
+    const std::int64_t r = StretchSource(y - dst.y, src.height, dst.h);
+    if (r == previous_row) {
+      std::memcpy(line, previous_line, n * sizeof(std::uint32_t));
+      continue;
+    }
+    const std::uint8_t* row = src.Row(static_cast<std::int32_t>(r));
+    if (one_to_one) {
+      LookupRun(row + (xa - dst.x), line, n, palette);
+    } else {
+      for (std::size_t i = 0; i < n; ++i) line[i] = palette[row[columns[i]]];
+    }
+    previous_row = r;
+    previous_line = line;
+  }
+}
+
+// Reduced view of one band row: `columns` holds, per window pixel of
+// [xa, xb), the first image column of its group, or -1 for the band's padding.
+template <int kFactor>
+struct DecimatedColumns {
+  std::int64_t xa = 0, xb = 0;
+  std::int64_t safe_end = 0;  // [xa, safe_end): the whole group lies inside the row
+  std::vector<std::int32_t> columns;
+};
+
+// The reduction rules pick, among a group of neighbours, the first one of the
+// highest class (2 for values >= 128, 1 for 2 ... 127, 0 for 0 and 1). A key
+// of class, then position (leftmost highest), then value lets max() decide
+// without branches.
+struct GroupKeys {
+  std::array<std::array<std::uint16_t, 256>, 3> key;  // by position in the group
+  GroupKeys() {
+    for (int position = 0; position < 3; ++position) {
+      for (int v = 0; v < 256; ++v) {
+        const int group_class = v >= 128 ? 2 : (v >= 2 ? 1 : 0);
+        key[position][v] = static_cast<std::uint16_t>(group_class << 10 | (3 - position) << 8 | v);
+      }
+    }
+  }
+};
+const GroupKeys kGroupKeys;
+
+template <int kFactor>
+inline std::uint8_t KeepOfGroup(const std::uint8_t* p) {
+  const auto& k = kGroupKeys.key;
+  std::uint16_t best = std::max(k[0][p[0]], k[1][p[1]]);
+  if constexpr (kFactor == 3) best = std::max(best, k[2][p[2]]);
+  return static_cast<std::uint8_t>(best);
+}
+
+template <int kFactor>
+void DecimateLine(const std::uint8_t* row, std::int32_t stride,
+                  const DecimatedColumns<kFactor>& cols, const Argb32Palette& palette,
+                  std::uint32_t* line) {
+  const std::int32_t* column = cols.columns.data() - cols.xa;
+  std::int64_t x = cols.xa;
+  for (; x < cols.safe_end; ++x) line[x] = palette[KeepOfGroup<kFactor>(row + column[x])];
+  for (; x < cols.xb; ++x) {
+    // Groups cut by the end of the row read 0 past it; padding is value 0.
+    std::uint8_t group[kFactor] = {};
+    for (int k = 0; k < kFactor && column[x] >= 0; ++k) {
+      if (column[x] + k < stride) group[k] = row[column[x] + k];
+    }
+    line[x] = palette[KeepOfGroup<kFactor>(group)];
+  }
+}
+
+template <int kFactor>
+void DrawDecimated(const PixelRows& image, const Argb32Palette& palette, const MapViewParams& view,
+                   FramePainter& painter) {
+  FrameBuffer& frame = painter.frame();
+  const bool whole = view.mode == DisplayMode::kWholeSheet;
+  const double scale = view.scale;
+  // Image columns taken: the full stride for the whole sheet, else the
+  // visible ones.
+  std::int64_t first_column = 0;
+  std::int64_t column_count = image.stride;
+  if (!whole) {
+    first_column = std::max<std::int64_t>(0, Floor(view.scroll_x * scale));
+    column_count = std::min<std::int64_t>(image.width, Floor(scale * view.client_width + 1));
+  }
+  const std::int64_t groups = column_count / kFactor;
+  const std::int64_t band_width = (groups + 3) / 4 * 4;
+  if (band_width <= 0) return;
+
+  Rect dst;
+  if (whole) {
+    dst.x = std::int64_t{view.image_offset_x} - view.scroll_x;
+    dst.w = Floor(image.stride / scale) + 2;
+  } else {
+    dst.x = -1;
+    const std::int64_t visible = column_count == image.width ? Floor(image.width / scale)
+                                                             : std::int64_t{view.client_width} + 1;
+    dst.w = visible + (kFactor == 3 ? 5 : 4);
+  }
+  DecimatedColumns<kFactor> cols;
+  cols.xa = std::max<std::int64_t>(0, dst.x);
+  cols.xb = std::min<std::int64_t>(frame.width(), dst.x + dst.w);
+  if (cols.xa >= cols.xb) return;
+  cols.columns.resize(static_cast<std::size_t>(cols.xb - cols.xa));
+  cols.safe_end = cols.xa;
+  for (std::int64_t x = cols.xa; x < cols.xb; ++x) {
+    const std::int64_t i = StretchSource(x - dst.x, band_width, dst.w);
+    const std::int64_t column = i < groups ? first_column + kFactor * i : -1;
+    cols.columns[x - cols.xa] = static_cast<std::int32_t>(column);
+    if (column >= 0 && column + kFactor <= image.stride && cols.safe_end == x)
+      cols.safe_end = x + 1;
+  }
+
+  const std::int64_t offset_y = whole ? view.image_offset_y : 0;
+  const std::int64_t bands = (std::int64_t{image.height} + kBandRows - 1) / kBandRows;
+  const auto drawn = [&](std::int64_t k) {
+    return whole ||
+           BandVisible(static_cast<std::int32_t>(k), view.scroll_y, 0, view.client_height, scale);
+  };
+  const auto band_top = [&](std::int64_t k) {
+    return Floor(kBandRows * static_cast<double>(k) / scale) + offset_y - view.scroll_y;
+  };
+  for (std::int64_t k = 0; k < bands; ++k) {
+    if (!drawn(k)) continue;
+    const std::int64_t first_row = k * kBandRows;
+    const std::int64_t rows = std::min<std::int64_t>(kBandRows, image.height - first_row);
+    const bool last = k + 1 == bands;
+    const std::int64_t out_rows = (rows + kFactor - 1) / kFactor;
+    const std::int64_t top = band_top(k);
+    const std::int64_t height = last ? std::llround(rows / scale) + 2
+                                     : Floor(kBandRows * static_cast<double>(k + 1) / scale) -
+                                           Floor(kBandRows * static_cast<double>(k) / scale) +
+                                           (whole ? 2 : 1);
+    // Lines the next band covers are left to it.
+    std::int64_t bottom = top + height;
+    if (!last && drawn(k + 1)) bottom = std::min(bottom, band_top(k + 1));
+    const std::int64_t ya = std::max<std::int64_t>(0, top);
+    const std::int64_t yb = std::min<std::int64_t>(frame.height(), bottom);
+    std::int64_t previous_row = -1;
+    const std::uint32_t* previous_line = nullptr;
+    for (std::int64_t y = ya; y < yb; ++y) {
+      std::uint32_t* line = painter.BeginLine(y, cols.xa, cols.xb);
+      const std::int64_t j = StretchSource(y - top, out_rows, height);
+      const std::int64_t r =
+          std::min<std::int64_t>(first_row + kFactor * j + kFactor - 1, image.height - 1);
+      if (r == previous_row) {
+        std::memcpy(line + cols.xa, previous_line + cols.xa,
+                    static_cast<std::size_t>(cols.xb - cols.xa) * sizeof(std::uint32_t));
+        continue;
+      }
+      DecimateLine<kFactor>(image.Row(static_cast<std::int32_t>(r)), image.stride, cols, palette,
+                            line);
+      previous_row = r;
+      previous_line = line;
+    }
+  }
+}
+
+}  // namespace
+
+void FrameBuffer::Resize(std::int32_t width, std::int32_t height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.resize(static_cast<std::size_t>(width_) * height_);
+}
+
+void RenderMapView(const PixelRows& image, const Argb32Palette& palette, const MapViewParams& view,
+                   FrameBuffer& frame) {
+  frame.Resize(view.client_width, view.client_height);
+  FramePainter painter(frame, view.background);
+  const double scale = view.scale;
+  const bool usable =
+      !image.empty() && scale >= kMinScale && scale <= kMaxScale &&
+      (view.mode == DisplayMode::kWholeSheet || view.mode == DisplayMode::kMagnified);
+  if (usable) {
+    if (view.mode == DisplayMode::kWholeSheet || scale >= 3) {
+      DrawDecimated<3>(image, palette, view, painter);
+    } else if (scale >= 2) {
+      DrawDecimated<2>(image, palette, view, painter);
+    } else {
+      const Rect dst{std::int64_t{view.image_offset_x} - view.scroll_x,
+                     std::int64_t{view.image_offset_y} - view.scroll_y, Floor(image.stride / scale),
+                     Floor(image.height / scale)};
+      DrawStretched(image, palette, dst, painter);
+    }
+  }
+  painter.FinishBackground();
+}
+
+void RenderLegend(const PixelRows& legend, const Argb32Palette& palette,
+                  const LegendViewParams& view, FrameBuffer& frame) {
+  frame.Resize(view.client_width, view.client_height);
+  FramePainter painter(frame, view.background);
+  if (!legend.empty()) {
+    const std::int64_t divisor = view.half_size ? 2 : 1;
+    const Rect dst{-std::int64_t{view.scroll_x}, -std::int64_t{view.scroll_y},
+                   legend.stride / divisor, legend.height / divisor};
+    DrawStretched(legend, palette, dst, painter);
+  }
+  painter.FinishBackground();
+}
+
+}  // namespace velmor
