@@ -59,7 +59,8 @@ int main(int argc, char* argv[]) {
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &viewer,
                    [&viewer](QSessionManager&) { viewer.Shutdown(); });
   viewer.Start();
-  if (viewer.shutDown()) return 0;  // a signal ended start-up
+  if (viewer.shutDown()) return 0;   // a signal ended start-up
+  if (viewer.exitRequested()) return 1;  // no image memory
   const int result = app.exec();
   viewer.Shutdown(/*interactive=*/true);
   return result;

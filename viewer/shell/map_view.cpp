@@ -25,7 +25,7 @@ void CVelmor3View::ResetFirstDraw() {
 }
 
 void CVelmor3View::FirstPaint() {
-  if (!memoryReady_) {
+  if (!imageBuffer_.ready()) {
     emit exitRequested();
     return;
   }

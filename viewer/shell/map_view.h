@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include "viewer/display/image_buffer.h"
 #include "viewer/shell/app_paths.h"
 
 namespace velmor {
@@ -23,7 +24,9 @@ class CVelmor3View : public QAbstractScrollArea {
 
   // Start-up clears the first-draw flag so that the next paint starts afresh.
   void ResetFirstDraw();
-  void SetMemoryReady(bool ready) { memoryReady_ = ready; }
+  // The image memory reserved when the view was made; when it could not be
+  // obtained the first paint asks to end the program.
+  ImageBuffer& imageBuffer() { return imageBuffer_; }
 
   int drawPhase() const { return drawPhase_; }
   DisplayMode displayMode() const { return displayMode_; }
@@ -41,7 +44,7 @@ class CVelmor3View : public QAbstractScrollArea {
   const AppPaths& paths_;
   QSize clientSize_;
   bool firstDrawDone_ = false;
-  bool memoryReady_ = true;
+  ImageBuffer imageBuffer_;
   int drawPhase_ = kPhaseStartScreen;
   DisplayMode displayMode_ = DisplayMode::kWaiting;
 };

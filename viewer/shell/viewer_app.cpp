@@ -27,6 +27,10 @@ ViewerApp::ViewerApp(Prompter* prompter, QObject* parent) : QObject(parent) {
     prompter = ownPrompter_.get();
   }
   prompter_ = prompter;
+  if (!frame_->view()->imageBuffer().ready()) {
+    prompter_->ShowMessage("メモリがとれません。\n\nソフトを終了します。");
+  }
+  connect(frame_->view(), &CVelmor3View::exitRequested, this, [this] { exitRequested_ = true; });
   ConnectHelpCommands();
 }
 
@@ -35,6 +39,7 @@ ViewerApp::~ViewerApp() { Shutdown(); }
 void ViewerApp::Start() {
   frame_->show();
   QCoreApplication::processEvents();  // the first paint
+  if (exitRequested_) return;
   EstablishSettings(paths_, *prompter_, settingsRead_);
   if (shutDown_) return;
   StartupCatalogueSteps steps;

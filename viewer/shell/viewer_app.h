@@ -35,6 +35,8 @@ class ViewerApp : public QObject {
   // end, modal ones included.
   void ShutdownAndQuit();
   bool shutDown() const { return shutDown_; }
+  // True once the view asked to end the program (no image memory).
+  bool exitRequested() const { return exitRequested_; }
 
   AppPaths& paths() { return paths_; }
   CMainFrame* frame() const { return frame_.get(); }
@@ -51,6 +53,7 @@ class ViewerApp : public QObject {
   std::unique_ptr<QtPrompter> ownPrompter_;
   Prompter* prompter_ = nullptr;
   bool settingsRead_ = false;
+  bool exitRequested_ = false;
   bool shutDown_ = false;
 };
 
