@@ -1,0 +1,163 @@
+// The command-line mode of the built tulk: arguments, exit status, messages
+// on standard error and the result file's path on standard output.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "converter_fixtures.h"
+
+namespace velmor {
+namespace {
+
+using namespace converter_testing;
+
+struct TulkRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.WriteText("prog/tbl/25_2000.prm", "h\nh\n533945,11.6,-11.7\n");
+    folder_.WriteText("prog/tbl/velmor.ini", "[管理変換出力説明]\nセットアップ時=標準\n");
+    source_ = folder_.WriteText("kanri.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet)}));
+  }
+
+  // Runs tulk in the temporary folder with `arguments`, without a display.
+  TulkRun Tulk(const std::vector<std::string>& arguments) {
+    std::string command = "cd " + Quoted(folder_.path().string()) + " && env -u DISPLAY -u " +
+                          "WAYLAND_DISPLAY QT_QPA_PLATFORM=none " + Quoted(TULK_PATH);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    command += " >out.log 2>err.log";
+    TulkRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadBytes(folder_ / "out.log");
+    run.err = ReadBytes(folder_ / "err.log");
+    return run;
+  }
+
+  std::vector<std::string> Convert(std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {"--target", "1",           "--source", "kanri.csv",
+                                          "--output", "out/new.csv", "--folder", "prog"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+  }
+
+  TempFolder folder_;
+  std::filesystem::path source_;
+};
+
+TEST_F(CommandLineTest, ConvertsAndPrintsTheResultFile) {
+  std::filesystem::create_directory(folder_ / "out");
+  const TulkRun run = Tulk(Convert());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, (folder_ / "out" / "new.TXT").string() + "\n");
+  const std::vector<std::string> data = SplitCommas(ReadUtf8Lines(folder_ / "out/new.csv").at(1));
+  ASSERT_EQ(data.size(), 73u);
+  EXPECT_EQ(data[14], "11.6");
+  EXPECT_EQ(data[63], "標準");
+}
+
+TEST_F(CommandLineTest, QuestionsStopTheCommandUnlessAnsweredYes) {
+  std::filesystem::create_directory(folder_ / "out");
+  folder_.WriteText("out/new.csv", "old");
+  const TulkRun stopped = Tulk(Convert());
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_EQ(
+      stopped.err,
+      "変換後ファイルと同じ名前のファイルが既に存在しています。\n\n上書きしてよろしいですか？\n");
+  EXPECT_EQ(stopped.out, "");
+  EXPECT_EQ(ReadBytes(folder_ / "out/new.csv"), "old");
+
+  const TulkRun yes = Tulk(Convert({"--yes"}));
+  EXPECT_EQ(yes.status, 0) << yes.err;
+  EXPECT_EQ(ReadUtf8Lines(folder_ / "out/new.csv").size(), 2u);
+}
+
+TEST_F(CommandLineTest, RefusalsExitWithStatus1AndTheSystemsMessage) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--target", "2", "--source", "kanri.csv", "--output", "new.csv"},
+       "指定された「変換元ファイル」は、「ルセナ25000(地図画像)」の管理ファイルです。\n\n"
+       "「対象指定」と異なっています。\n"},
+      {{"--target", "1", "--source", "kanri.csv", "--output", "./kanri.csv"},
+       "指定されたファイルは、変換元ファイルです。\n\n別のファイルを指定してください。\n"},
+      {{"--target", "1", "--source", "gone.csv", "--output", "new.csv"},
+       "指定された「変換元ファイル」が有りません。\n\n「ファイル指定」で再度指定してください。\n"},
+      {{"--target", "1", "--source", "kanri.csv", "--output", "none/new.csv"},
+       "「変換後ファイル」を作れません。\n\n「ファイル指定」で再度指定してください。\n"},
+      {{"--target", "1", "--source", "kanri.csv", "--output", "new.csv", "--parameters",
+        "prog/tbl/velmor.ini"},
+       "指定されたファイル(" + (folder_ / "prog/tbl/velmor.ini").string() +
+           ")は、変換パラメータファイルではありません。\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[5]);
+    const TulkRun run = Tulk(c.arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST_F(CommandLineTest, ExtensionQuestionAppendsCsvWithYes) {
+  const TulkRun run =
+      Tulk({"--target=1", "--source=kanri.csv", "--output=out.txt", "--yes", "--folder=prog"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "変換後ファイルの拡張子が CSV ではありません。\n\n拡張子を CSV としますか？\n");
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "out.txt.csv"));
+  EXPECT_EQ(run.out, (folder_ / "out.txt.TXT").string() + "\n");
+}
+
+TEST_F(CommandLineTest, ReplacementParametersAreSwitchedOn) {
+  folder_.WriteText("mine.prm", "h\nh\n533945,1.0,-1.0\n");
+  std::filesystem::create_directory(folder_ / "out");
+  const TulkRun run = Tulk(Convert({"--parameters", "mine.prm"}));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(SplitCommas(ReadUtf8Lines(folder_ / "out/new.csv").at(1))[14], "1.0");
+}
+
+TEST_F(CommandLineTest, WrongArgumentsExitWithStatus2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--target", "5", "--source", "kanri.csv", "--output", "new.csv"},
+      {"--target", "1", "--output", "new.csv"},
+      {"--source", "kanri.csv", "--output", "new.csv"},
+      {"--target"},
+      {"--bogus"},
+      {"--target", "1", "--source", "kanri.csv", "--output", "new.csv", "--folder", "nowhere"},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(arguments[0]);
+    const TulkRun run = Tulk(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("tulk: ", 0), 0u) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "new.csv"));
+  }
+}
+
+TEST_F(CommandLineTest, HelpAndVersion) {
+  const TulkRun help = Tulk({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--target N"), std::string::npos);
+  const TulkRun version = Tulk({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("tulk ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace velmor
