@@ -93,6 +93,10 @@ int MapKindFromDataLine(std::string_view dataLine) {
   std::size_t cursor = 0;
   std::string_view field;
   for (int position = 0; position <= 4; ++position) field = NextKanriField(dataLine, cursor);
+  return MapKindFromPosition4(field);
+}
+
+int MapKindFromPosition4(std::string_view field) {
   if (field.size() < 2 || !IsSjisLeadByte(static_cast<unsigned char>(field[0]))) {
     return kMapKind200000;
   }

@@ -9,15 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace velmor {
+#include "common/map_kind.h"
 
-// Map kind codes: 1 = 1:25,000, 2 = 1:50,000, 3 = 1:200,000; -1 = none.
-enum MapKindCode : std::int16_t {
-  kMapKindNone = -1,
-  kMapKind25000 = 1,
-  kMapKind50000 = 2,
-  kMapKind200000 = 3,
-};
+namespace velmor {
 
 // "25000", "50000", "200000" for the three kinds; empty otherwise.
 std::string_view MapKindText(int mapKind);
@@ -60,6 +54,8 @@ bool PassesRecordFieldCount(std::string_view line, int mapKind, bool skipCheck =
 // kanji with one "-" is 25000, kanji without "-" is 50000, two or more "-"
 // is undecided (-1), a short or single-byte text is 200000.
 int MapKindFromDataLine(std::string_view dataLine);
+// The same rule applied to the text of position 4 itself.
+int MapKindFromPosition4(std::string_view field);
 
 // Reads the header and first data line of `path` and applies
 // MapKindFromDataLine; -1 when the file cannot be read or has no data line.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/kanri_classify.h"
 #include "catalogue/kanri_text.h"
 #include "common/leading_number.h"
 #include "common/sjis_text.h"
@@ -32,19 +33,9 @@ int InferSourceKind(const std::filesystem::path& sourceFile) {
   if (!lines) return -2;
   // A file without a data line tells nothing.
   if (lines->size() < 2) return -1;
-  const std::string_view field = PlainField((*lines)[1], 4);
-  if (field.size() < 2 || !IsSjisLeadByte(static_cast<unsigned char>(field[0]))) return 3;
-  int hyphens = 0;
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    if (IsSjisLeadByte(static_cast<unsigned char>(field[i]))) {
-      ++i;
-    } else if (field[i] == '-') {
-      ++hyphens;
-    }
-  }
-  if (hyphens == 1) return 1;
-  if (hyphens == 0) return 2;
-  return -1;
+  // The converter splits at every comma here, without the Shift-JIS rule.
+  const int kind = MapKindFromPosition4(PlainField((*lines)[1], 4));
+  return kind == kMapKindNone ? -1 : kind;
 }
 
 int CheckSourceFields(const std::filesystem::path& sourceFile, int target) {

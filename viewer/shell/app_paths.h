@@ -7,14 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/map_kind.h"
 #include "geodesy/nationwide_shifts.h"
 
 namespace velmor {
-
-// MapKind codes; index into the per-kind arrays is kind - 1.
-enum MapKindCode : std::int16_t { kMapKind25000 = 1, kMapKind50000 = 2, kMapKind200000 = 3 };
-constexpr int kMapKindCount = 3;
-constexpr bool IsValidMapKind(int kind) { return kind >= 1 && kind <= kMapKindCount; }
 
 // Folder texts are native paths (UTF-8 on Linux) ending with "/", or empty.
 // path.dat holds them in CP932; its reader and writer convert.
