@@ -1,5 +1,7 @@
 #include "catalogue/kanri_file.h"
 
+#include "common/text_file.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -19,25 +21,7 @@ std::optional<std::filesystem::path> ResolveNoCase(const std::filesystem::path& 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   const std::optional<std::filesystem::path> resolved = ResolveNoCase(path);
   if (!resolved) return std::nullopt;
-  std::error_code ec;
-  if (std::filesystem::is_directory(*resolved, ec)) return std::nullopt;
-  std::ifstream in(*resolved, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string contents;
-  const std::uintmax_t size = std::filesystem::file_size(*resolved, ec);
-  if (!ec && size < contents.max_size()) {
-    contents.resize(static_cast<std::size_t>(size));
-    in.read(contents.data(), static_cast<std::streamsize>(size));
-    contents.resize(static_cast<std::size_t>(in.gcount()));
-    in.clear();
-  }
-  // Whatever follows (a file that grew, or one whose size is unknown).
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    contents.append(buffer, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) return std::nullopt;
-  return contents;
+  return ReadFileBytes(*resolved);
 }
 
 std::optional<std::vector<std::string>> ReadFirstLines(const std::filesystem::path& path,

@@ -1,10 +1,9 @@
 #include "common/profile_file.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "common/cp932.h"
 #include "common/sjis_text.h"
+#include "common/text_file.h"
 
 namespace velmor {
 namespace {
@@ -37,10 +36,8 @@ std::string_view Unquote(std::string_view value) {
 }  // namespace
 
 ProfileFile ProfileFile::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Parse(contents);
+  const std::optional<std::string> contents = ReadFileBytes(path);
+  return contents ? Parse(*contents) : ProfileFile{};
 }
 
 ProfileFile ProfileFile::Parse(std::string_view contents) {

@@ -9,7 +9,7 @@
 #include "common/profile_file.h"
 #include "common/sjis_text.h"
 #include "converter/converter_messages.h"
-#include "converter/text_file.h"
+#include "common/text_file.h"
 
 namespace velmor {
 namespace {

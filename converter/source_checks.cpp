@@ -10,7 +10,7 @@
 #include "catalogue/kanri_text.h"
 #include "common/leading_number.h"
 #include "common/sjis_text.h"
-#include "converter/text_file.h"
+#include "common/text_file.h"
 
 namespace velmor {
 namespace {

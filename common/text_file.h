@@ -1,4 +1,4 @@
-// Reading whole lines of the converter's input files (management files,
+// Reading input files whole or by lines (management files,
 // parameter files, path.dat). A line ends at LF (a CR before it is dropped);
 // the end of the file ends a last line that has no line feed.
 #pragma once
