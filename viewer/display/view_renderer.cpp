@@ -1,13 +1,12 @@
 #include "viewer/display/view_renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-#include "viewer/display/decimation.h"
+#include "viewer/display/row_reduction.h"
 #include "viewer/display/view_geometry.h"
 
 namespace velmor {
@@ -126,55 +125,31 @@ void DrawStretched(const PixelRows& src, const Argb32Palette& palette, const Rec
   }
 }
 
-// Reduced view of one band row: `columns` holds, per window pixel of
-// [xa, xb), the first image column of its group, or -1 for the band's padding.
-template <int kFactor>
-struct DecimatedColumns {
+// Where each window pixel of [xa, xb) takes its colour from in the reduced
+// row: index 0 is the band's padding (value 0), index 1 + i the reduction at
+// image column first + i.
+struct ReducedColumns {
   std::int64_t xa = 0, xb = 0;
-  std::int64_t safe_end = 0;  // [xa, safe_end): the whole group lies inside the row
-  std::vector<std::int32_t> columns;
+  std::int32_t first = 0;  // first image column reduced
+  std::int32_t count = 0;  // columns reduced
+  std::vector<std::uint32_t> index;
 };
-
-// The reduction rules pick, among a group of neighbours, the first one of the
-// highest class (2 for values >= 128, 1 for 2 ... 127, 0 for 0 and 1). A key
-// of class, then position (leftmost highest), then value lets max() decide
-// without branches.
-struct GroupKeys {
-  std::array<std::array<std::uint16_t, 256>, 3> key;  // by position in the group
-  GroupKeys() {
-    for (int position = 0; position < 3; ++position) {
-      for (int v = 0; v < 256; ++v) {
-        const int group_class = v >= 128 ? 2 : (v >= 2 ? 1 : 0);
-        key[position][v] = static_cast<std::uint16_t>(group_class << 10 | (3 - position) << 8 | v);
-      }
-    }
-  }
-};
-const GroupKeys kGroupKeys;
 
 template <int kFactor>
-inline std::uint8_t KeepOfGroup(const std::uint8_t* p) {
-  const auto& k = kGroupKeys.key;
-  std::uint16_t best = std::max(k[0][p[0]], k[1][p[1]]);
-  if constexpr (kFactor == 3) best = std::max(best, k[2][p[2]]);
-  return static_cast<std::uint8_t>(best);
+void ReduceRow(const std::uint8_t* row, std::int32_t stride, const ReducedColumns& cols,
+               std::uint8_t* out) {
+  if constexpr (kFactor == 3) {
+    ReduceRowByThree(row, stride, cols.first, cols.count, out);
+  } else {
+    ReduceRowByTwo(row, stride, cols.first, cols.count, out);
+  }
 }
 
-template <int kFactor>
-void DecimateLine(const std::uint8_t* row, std::int32_t stride,
-                  const DecimatedColumns<kFactor>& cols, const Argb32Palette& palette,
-                  std::uint32_t* line) {
-  const std::int32_t* column = cols.columns.data() - cols.xa;
-  std::int64_t x = cols.xa;
-  for (; x < cols.safe_end; ++x) line[x] = palette[KeepOfGroup<kFactor>(row + column[x])];
-  for (; x < cols.xb; ++x) {
-    // Groups cut by the end of the row read 0 past it; padding is value 0.
-    std::uint8_t group[kFactor] = {};
-    for (int k = 0; k < kFactor && column[x] >= 0; ++k) {
-      if (column[x] + k < stride) group[k] = row[column[x] + k];
-    }
-    line[x] = palette[KeepOfGroup<kFactor>(group)];
-  }
+void LookupReduced(const std::uint8_t* reduced, const ReducedColumns& cols,
+                   const Argb32Palette& palette, std::uint32_t* line) {
+  const std::uint32_t* index = cols.index.data();
+  const std::size_t n = cols.index.size();
+  for (std::size_t i = 0; i < n; ++i) line[i] = palette[reduced[index[i]]];
 }
 
 template <int kFactor>
@@ -205,19 +180,30 @@ void DrawDecimated(const PixelRows& image, const Argb32Palette& palette, const M
                                                              : std::int64_t{view.client_width} + 1;
     dst.w = visible + (kFactor == 3 ? 5 : 4);
   }
-  DecimatedColumns<kFactor> cols;
+  ReducedColumns cols;
   cols.xa = std::max<std::int64_t>(0, dst.x);
   cols.xb = std::min<std::int64_t>(frame.width(), dst.x + dst.w);
   if (cols.xa >= cols.xb) return;
-  cols.columns.resize(static_cast<std::size_t>(cols.xb - cols.xa));
-  cols.safe_end = cols.xa;
+  // Groups that start at or past the stride hold only 0, as the padding does.
+  std::vector<std::int64_t> columns(static_cast<std::size_t>(cols.xb - cols.xa), -1);
+  std::int64_t lowest = image.stride, highest = -1;
   for (std::int64_t x = cols.xa; x < cols.xb; ++x) {
     const std::int64_t i = StretchSource(x - dst.x, band_width, dst.w);
     const std::int64_t column = i < groups ? first_column + kFactor * i : -1;
-    cols.columns[x - cols.xa] = static_cast<std::int32_t>(column);
-    if (column >= 0 && column + kFactor <= image.stride && cols.safe_end == x)
-      cols.safe_end = x + 1;
+    if (column < 0 || column >= image.stride) continue;
+    columns[x - cols.xa] = column;
+    lowest = std::min(lowest, column);
+    highest = std::max(highest, column);
   }
+  if (highest >= 0) {
+    cols.first = static_cast<std::int32_t>(lowest);
+    cols.count = static_cast<std::int32_t>(highest - lowest + 1);
+  }
+  cols.index.resize(columns.size());
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    cols.index[k] = columns[k] < 0 ? 0 : static_cast<std::uint32_t>(1 + columns[k] - lowest);
+  }
+  std::vector<std::uint8_t> reduced(1 + static_cast<std::size_t>(cols.count), 0);
 
   const std::int64_t offset_y = whole ? view.image_offset_y : 0;
   const std::int64_t bands = (std::int64_t{image.height} + kBandRows - 1) / kBandRows;
@@ -246,18 +232,28 @@ void DrawDecimated(const PixelRows& image, const Argb32Palette& palette, const M
     const std::int64_t yb = std::min<std::int64_t>(frame.height(), bottom);
     std::int64_t previous_row = -1;
     const std::uint32_t* previous_line = nullptr;
+    const auto source_row = [&](std::int64_t y) {
+      const std::int64_t j = StretchSource(y - top, out_rows, height);
+      return std::min<std::int64_t>(first_row + kFactor * j + kFactor - 1, image.height - 1);
+    };
     for (std::int64_t y = ya; y < yb; ++y) {
       std::uint32_t* line = painter.BeginLine(y, cols.xa, cols.xb);
-      const std::int64_t j = StretchSource(y - top, out_rows, height);
-      const std::int64_t r =
-          std::min<std::int64_t>(first_row + kFactor * j + kFactor - 1, image.height - 1);
+      const std::int64_t r = source_row(y);
+      if (y + 1 < yb) {
+        const std::int64_t next = source_row(y + 1);
+        if (next != r) {
+          const std::uint8_t* p = image.Row(static_cast<std::int32_t>(next)) + cols.first;
+          for (std::int32_t i = 0; i < cols.count + kFactor; i += 64) __builtin_prefetch(p + i);
+        }
+      }
       if (r == previous_row) {
         std::memcpy(line + cols.xa, previous_line + cols.xa,
                     static_cast<std::size_t>(cols.xb - cols.xa) * sizeof(std::uint32_t));
         continue;
       }
-      DecimateLine<kFactor>(image.Row(static_cast<std::int32_t>(r)), image.stride, cols, palette,
-                            line);
+      ReduceRow<kFactor>(image.Row(static_cast<std::int32_t>(r)), image.stride, cols,
+                         reduced.data() + 1);
+      LookupReduced(reduced.data(), cols, palette, line + cols.xa);
       previous_row = r;
       previous_line = line;
     }

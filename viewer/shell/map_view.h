@@ -7,12 +7,12 @@
 #include <QString>
 
 #include "viewer/display/image_buffer.h"
+#include "viewer/display/view_renderer.h"
 #include "viewer/shell/app_paths.h"
 
 namespace velmor {
 
-// Display modes and draw phases of the view.
-enum class DisplayMode { kWaiting = 0, kLegend = 11, kWholeSheet = 12, kMagnified = 13 };
+// Draw phases of the view.
 enum DrawPhase : int { kPhaseStartScreen = 98, kPhaseLoadPending = 99, kPhaseApply = 1,
                        kPhaseSteady = 0, kPhaseSuppressed = -90 };
 

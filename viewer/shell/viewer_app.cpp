@@ -22,6 +22,9 @@ namespace velmor {
 
 ViewerApp::ViewerApp(Prompter* prompter, QObject* parent) : QObject(parent) {
   frame_ = std::make_unique<CMainFrame>(paths_);
+  // The main window loads the default colour tables relative to the current
+  // directory, before the program folder is fixed.
+  LoadDefaultColours("tbl", layerColours_);
   if (prompter == nullptr) {
     ownPrompter_ = std::make_unique<QtPrompter>(frame_.get(), QStringLiteral("Velmor"));
     prompter = ownPrompter_.get();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/prompter.h"
+#include "viewer/display/layer_colours.h"
 #include "viewer/shell/app_paths.h"
 #include "viewer/shell/startup.h"
 #include "viewer/shell/viewer_catalogues.h"
@@ -42,6 +43,7 @@ class ViewerApp : public QObject {
   CMainFrame* frame() const { return frame_.get(); }
   Prompter& prompter() { return *prompter_; }
   ViewerCatalogues& catalogues() { return catalogues_; }
+  LayerColours& layerColours() { return layerColours_; }
 
  private:
   void ConnectHelpCommands();
@@ -49,6 +51,7 @@ class ViewerApp : public QObject {
 
   AppPaths paths_;
   ViewerCatalogues catalogues_;
+  LayerColours layerColours_;  // current and default colour tables of the three kinds
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<QtPrompter> ownPrompter_;
   Prompter* prompter_ = nullptr;
