@@ -21,7 +21,7 @@ struct KanriBlockPositions {
 inline constexpr KanriBlockPositions kBlocks25000Kanri{12, 36, 44};     // kanri.csv, kanri2k.csv
 inline constexpr KanriBlockPositions kBlocks25000NewFrame{17, 41, 49};  // kanri2kw.csv
 inline constexpr KanriBlockPositions kBlocks25000OldFrame{13, 37, 45};  // kanri2kn.csv
-inline constexpr KanriBlockPositions kBlocks50000{11, 35, -1};          // kanri.csv, kanri2k.csv
+inline constexpr KanriBlockPositions kBlocks50000{11, 35, 43};          // kanri.csv, kanri2k.csv
 inline constexpr KanriBlockPositions kBlocks200000{8, 32,
                                                    40};  // kanri.csv, kanri2k.csv, kanridat.csv
 inline constexpr KanriBlockPositions kBlocks200000Both{17, -1, 49};  // kanri2kz.csv (Tokyo corners)

@@ -227,12 +227,13 @@ SheetSet MakeSheetSet() {
     set.nationwide.push_back(s);
   }
 
-  // 1:50,000.
+  // 1:50,000: a sheet covers 2 x 2 second-order meshes, so its code (the
+  // south-west one) has even row and column digits.
   const NameRow rows50[] = {
       {"533944", "東京西北部", "とうきょうせいほくぶ", "TOKYO-SEIHOKUBU"},
       {"533946", "東京東北部", "とうきょうとうほくぶ", "TOKYO-TOHOKUBU"},
-      {"533934", "東京西南部", "とうきょうせいなんぶ", "TOKYO-SEINANBU"},
-      {"533936", "東京東南部", "とうきょうとうなんぶ", "TOKYO-TONANBU"},
+      {"533924", "東京西南部", "とうきょうせいなんぶ", "TOKYO-SEINANBU"},
+      {"533926", "東京東南部", "とうきょうとうなんぶ", "TOKYO-TONANBU"},
       {"523966", "横須賀", "よこすか", "YOKOSUKA"},
       {"664566", "泊", "とまり", "TOMARI"},
       {"674744", "紗那", "しゃな", "SHANA"},
