@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-#include "viewer/shell/app_paths.h"
+#include "viewer/model/app_paths.h"
 
 namespace velmor {
 

@@ -8,7 +8,7 @@
 
 #include "viewer/display/image_buffer.h"
 #include "viewer/display/view_renderer.h"
-#include "viewer/shell/app_paths.h"
+#include "viewer/model/app_paths.h"
 
 namespace velmor {
 

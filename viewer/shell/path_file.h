@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "viewer/shell/app_paths.h"
+#include "viewer/model/app_paths.h"
 
 namespace velmor {
 

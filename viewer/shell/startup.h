@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/prompter.h"
-#include "viewer/shell/app_paths.h"
+#include "viewer/model/app_paths.h"
 
 namespace velmor {
 

@@ -7,9 +7,9 @@
 
 #include "platform/prompter.h"
 #include "viewer/display/layer_colours.h"
-#include "viewer/shell/app_paths.h"
+#include "viewer/model/app_paths.h"
 #include "viewer/shell/startup.h"
-#include "viewer/shell/viewer_catalogues.h"
+#include "viewer/model/viewer_catalogues.h"
 
 namespace velmor {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell_test_support.h"
+#include "tests/support/scoped_program_folder.h"
 
 namespace velmor {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "shell_test_support.h"
+#include "tests/support/scoped_program_folder.h"
 
 namespace velmor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "common/cp932.h"
 #include "platform/scripted_prompter.h"
-#include "shell_test_support.h"
+#include "tests/support/scoped_program_folder.h"
 
 namespace velmor {
 namespace {

@@ -1,4 +1,4 @@
-#include "viewer/shell/viewer_catalogues.h"
+#include "viewer/model/viewer_catalogues.h"
 
 #include <system_error>
 

@@ -1,8 +1,8 @@
-#include "viewer/shell/viewer_catalogues.h"
+#include "viewer/model/viewer_catalogues.h"
 
 #include <gtest/gtest.h>
 
-#include "shell_test_support.h"
+#include "tests/support/scoped_program_folder.h"
 
 namespace velmor {
 namespace {

@@ -16,7 +16,7 @@
 #include "catalogue/region_index.h"
 #include "geodesy/parameter_file_cache.h"
 #include "geodesy/sheet_shifts.h"
-#include "viewer/shell/app_paths.h"
+#include "viewer/model/app_paths.h"
 
 namespace velmor {
 
