@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/data_source.h"
 #include "common/map_kind.h"
 #include "geodesy/nationwide_shifts.h"
 
@@ -26,6 +27,10 @@ struct AppPaths {
   std::string currentDataFolder;
   NationwideShifts nationwideShifts;  // velmor.ini, 全国変換値
   std::int16_t screenColourDepth = 32;  // bits per pixel, taken at first activation
+  // Replacement management files per kind (not kept between runs): in use
+  // when the kind's replacement mode is on.
+  std::array<bool, kMapKindCount> replacementMode{};
+  std::array<ReplacementPaths, kMapKindCount> replacement;
 };
 
 }  // namespace velmor

@@ -13,6 +13,10 @@ KanriSource SourceOf(const AppPaths& paths) {
   KanriSource source;
   source.mapKind = paths.mapKind;
   source.dataFolder = paths.currentDataFolder;
+  if (IsValidMapKind(paths.mapKind)) {
+    source.replacementMode = paths.replacementMode[paths.mapKind - 1];
+    source.replacement = paths.replacement[paths.mapKind - 1];
+  }
   return source;
 }
 
