@@ -1,0 +1,37 @@
+// What the selection dialogs and the confirmation of a chosen sheet work on.
+#pragma once
+
+#include <array>
+
+#include "platform/prompter.h"
+#include "viewer/model/app_paths.h"
+#include "viewer/model/candidate_list.h"
+#include "viewer/model/sheet_state.h"
+#include "viewer/model/viewer_catalogues.h"
+
+namespace velmor {
+
+// Selection state that lives as long as the process.
+struct SelectionMemory {
+  CandidateList candidates;
+  SelectionState selection;
+  std::array<int, kMapKindCount> regionIndex{};  // region last chosen, per map kind
+  int last200000Sheet = -1;  // the 1:200,000 dialog's remembered sheet; -1 after a kind change
+};
+
+struct SelectionSession {
+  AppPaths& paths;
+  ViewerCatalogues& catalogues;
+  SheetState& sheet;
+  SelectionMemory& memory;
+  Prompter& prompter;
+};
+
+// What the OK action of a selection dialog leads to.
+enum class ConfirmOutcome {
+  kCloseWithOk,      // SheetState describes the chosen sheet
+  kStayOpen,         // a message was shown; the user may choose again
+  kCloseWithCancel,  // the view keeps the sheet it had
+};
+
+}  // namespace velmor
