@@ -71,9 +71,4 @@ std::array<std::uint8_t, kGlyphHeight> GlyphRows(char c) {
   return {};
 }
 
-int TextWidth(std::string_view text, int scale) {
-  if (text.empty()) return 0;
-  return static_cast<int>(text.size()) * (kGlyphWidth + 1) * scale - scale;
-}
-
 }  // namespace velmor::sample

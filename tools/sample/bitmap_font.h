@@ -1,11 +1,9 @@
 // A small 5 x 7 pixel font of digits, capital letters and a few signs, for
-// the map texts drawn into sheet and legend images and for the digit glyphs
-// of the bitmap output resources. '~' draws a degree sign.
+// the digit glyphs of the bitmap output resources. '~' draws a degree sign.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace velmor::sample {
 
@@ -15,9 +13,5 @@ inline constexpr int kGlyphHeight = 7;
 // Row bits of one character, bit 4 the leftmost column; blank for characters
 // the font lacks (lower-case letters map to capitals).
 std::array<std::uint8_t, kGlyphHeight> GlyphRows(char c);
-
-// Width in pixels of a text at the given magnification (one blank column
-// between characters).
-int TextWidth(std::string_view text, int scale);
 
 }  // namespace velmor::sample

@@ -15,13 +15,18 @@
 #include <thread>
 #include <vector>
 
+#include <QByteArray>
+#include <QGuiApplication>
+
 #include "tools/sample/background_map.h"
 #include "tools/sample/kanri_writers.h"
+#include "tools/sample/map_names.h"
 #include "tools/sample/output_files.h"
 #include "tools/sample/param_files.h"
 #include "tools/sample/program_folder.h"
 #include "tools/sample/sheet_renderer.h"
 #include "tools/sample/terrain.h"
+#include "tools/sample/text_renderer.h"
 
 namespace fs = std::filesystem;
 using namespace velmor::sample;
@@ -72,7 +77,8 @@ struct ImageJob {
 
 void AddSheetImages(const std::vector<PlacedSheet>& sheets, const fs::path& dataFolder,
                     const fs::path& elsewhere, bool upperCaseNames, bool small,
-                    const Terrain& terrain, std::vector<ImageJob>& jobs) {
+                    const Terrain& terrain, const SheetSet& set, const TextRenderer& text,
+                    std::vector<ImageJob>& jobs) {
   for (const PlacedSheet& p : sheets) {
     const Sheet& s = p.sheet;
     if (s.placement == ImagePlacement::kMissing) continue;
@@ -86,8 +92,9 @@ void AddSheetImages(const std::vector<PlacedSheet>& sheets, const fs::path& data
     }
     const std::string name = s.fileName + (upperCaseNames ? ".TIF" : ".tif");
     const PlacedSheet* sheet = &p;
-    jobs.push_back({[sheet, &terrain, small] {
-                      return RenderSheet(sheet->sheet, sheet->geometry, terrain, small);
+    const SheetLettering lettering{&text, NeighbourNames(s, set)};
+    jobs.push_back({[sheet, &terrain, lettering, small] {
+                      return RenderSheet(sheet->sheet, sheet->geometry, terrain, lettering, small);
                     },
                     folder / (upperCaseNames ? Upper(name) : name), s.byteOrder,
                     Compression::kPackBits, s.created});
@@ -121,6 +128,7 @@ void Generate(const Options& o) {
   const BackgroundMap map = LoadBackgroundMap(o.resources / "map");
   const SheetSet set = MakeSheetSet();
   const Terrain terrain(o.seed);
+  const TextRenderer text;
 
   const auto newDisc = Place(set.newDisc, o.small);
   const auto upperDisc = Place(set.upperCaseDisc, o.small);
@@ -176,13 +184,13 @@ void Generate(const Options& o) {
   WriteCp932(d200 / "blkarea.dat", blkarea);
 
   std::vector<ImageJob> jobs;
-  AddSheetImages(newDisc, dNew, elsewhere / "5339", false, o.small, terrain, jobs);
-  AddSheetImages(upperDisc, dUpper, elsewhere, true, o.small, terrain, jobs);
-  AddSheetImages(old52, dOld52, elsewhere, false, o.small, terrain, jobs);
-  AddSheetImages(old60, dOld60, elsewhere, false, o.small, terrain, jobs);
-  AddSheetImages(nationwide, dAll, elsewhere, false, o.small, terrain, jobs);
-  AddSheetImages(s50, d50, elsewhere, false, o.small, terrain, jobs);
-  AddSheetImages(s200, d200, elsewhere, false, o.small, terrain, jobs);
+  AddSheetImages(newDisc, dNew, elsewhere / "5339", false, o.small, terrain, set, text, jobs);
+  AddSheetImages(upperDisc, dUpper, elsewhere, true, o.small, terrain, set, text, jobs);
+  AddSheetImages(old52, dOld52, elsewhere, false, o.small, terrain, set, text, jobs);
+  AddSheetImages(old60, dOld60, elsewhere, false, o.small, terrain, set, text, jobs);
+  AddSheetImages(nationwide, dAll, elsewhere, false, o.small, terrain, set, text, jobs);
+  AddSheetImages(s50, d50, elsewhere, false, o.small, terrain, set, text, jobs);
+  AddSheetImages(s200, d200, elsewhere, false, o.small, terrain, set, text, jobs);
 
   const fs::path program = out / "program";
   const LegendFiles legends{"hanrei.tif",  "hanreiold.tif", "hanreinew.tif",
@@ -198,7 +206,7 @@ void Generate(const Options& o) {
     const bool uncompressed = style == LegendStyle::k200000;
     const LegendStyle st = style;
     const bool small = o.small;
-    jobs.push_back({[st, small] { return RenderLegend(st, small); },
+    jobs.push_back({[st, &text, small] { return RenderLegend(st, text, small); },
                     program / name,
                     uncompressed ? ByteOrder::kBigEndian : ByteOrder::kLittleEndian,
                     uncompressed ? Compression::kNone : Compression::kPackBits,
@@ -257,6 +265,10 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
+  // Lettering is set with Qt's font engine on the offscreen platform, so no
+  // display is needed.
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  QGuiApplication app(argc, argv);
   try {
     Generate(o);
   } catch (const std::exception& e) {

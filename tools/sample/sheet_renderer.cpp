@@ -6,86 +6,77 @@
 #include <string>
 #include <vector>
 
-#include "tools/sample/bitmap_font.h"
+#include "tools/sample/canvas.h"
+#include "tools/sample/map_names.h"
+#include "tools/sample/sheet_margins.h"
 
 namespace velmor::sample {
 namespace {
-
-class Canvas {
- public:
-  explicit Canvas(PaletteImage& image) : image_(image) {}
-
-  void Or(int x, int y, std::uint8_t bits) {
-    if (bits == 0 || x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
-    image_.pixels[static_cast<std::size_t>(y) * image_.width + x] |= bits;
-  }
-  void FillRect(int x0, int y0, int x1, int y1, std::uint8_t bits) {
-    for (int y = std::max(0, y0); y < std::min(image_.height, y1); ++y) {
-      for (int x = std::max(0, x0); x < std::min(image_.width, x1); ++x) Or(x, y, bits);
-    }
-  }
-  void Line(int x0, int y0, int x1, int y1, int thickness, std::uint8_t bits) {
-    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    const int lo = -(thickness - 1) / 2;
-    for (int i = 0; i <= steps; ++i) {
-      const double t = steps == 0 ? 0.0 : static_cast<double>(i) / steps;
-      const int x = static_cast<int>(std::lround(x0 + (x1 - x0) * t));
-      const int y = static_cast<int>(std::lround(y0 + (y1 - y0) * t));
-      FillRect(x + lo, y + lo, x + lo + thickness, y + lo + thickness, bits);
-    }
-  }
-  // Text with its top-left corner at (x, y); the mask surrounds it.
-  void Text(int x, int y, int scale, const std::string& text, std::uint8_t bits,
-            std::uint8_t maskBits) {
-    const int w = TextWidth(text, scale);
-    const int h = kGlyphHeight * scale;
-    const int pad = 2 * scale;
-    FillRect(x - pad, y - pad, x + w + pad, y + h + pad, maskBits);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto rows = GlyphRows(text[i]);
-      const int gx = x + static_cast<int>(i) * (kGlyphWidth + 1) * scale;
-      for (int r = 0; r < kGlyphHeight; ++r) {
-        for (int c = 0; c < kGlyphWidth; ++c) {
-          if ((rows[r] >> (kGlyphWidth - 1 - c)) & 1) {
-            FillRect(gx + c * scale, y + r * scale, gx + (c + 1) * scale, y + (r + 1) * scale,
-                     bits);
-          }
-        }
-      }
-    }
-  }
-  int Width() const { return image_.width; }
-  int Height() const { return image_.height; }
-
- private:
-  PaletteImage& image_;
-};
 
 struct Node {
   double lon, lat;  // frame datum, seconds
   TerrainSample t;
 };
 
-constexpr const char* kPlaceNames[] = {
-    "KAMI",   "SHIMO",  "NAKA",    "HIGASHI",  "NISHI",   "MINAMI", "KITA",      "OKUBO",
-    "TAKADA", "HARA",   "NOGATA",  "ISHIHARA", "KOMATSU", "SAKURA", "MATSUBARA", "HONGO",
-    "OYAMA",  "NAKANO", "SHINDEN", "YANAGI",   "FUKAYA",  "IWAI",   "HIRAI",     "KOIWA",
-    "SHIBA",  "MORI",   "OSAWA",   "KAWAI",    "TSURUMI", "KOYAMA", "MIYAMAE",   "YATSU",
-};
+// Bilinear mix of four lattice nodes at fractions (a, b) from n00.
+Node Blend(const Node& n00, const Node& n10, const Node& n01, const Node& n11, double a, double b) {
+  const double w00 = (1 - a) * (1 - b), w10 = a * (1 - b), w01 = (1 - a) * b, w11 = a * b;
+  auto mix = [&](auto field) {
+    return w00 * n00.*field + w10 * n10.*field + w01 * n01.*field + w11 * n11.*field;
+  };
+  auto mixT = [&](float TerrainSample::*f) {
+    return static_cast<float>(w00 * n00.t.*f + w10 * n10.t.*f + w01 * n01.t.*f + w11 * n11.t.*f);
+  };
+  Node n;
+  n.lon = mix(&Node::lon);
+  n.lat = mix(&Node::lat);
+  for (auto f : {&TerrainSample::elevation, &TerrainSample::river, &TerrainSample::road,
+                 &TerrainSample::street, &TerrainSample::nationalRoad, &TerrainSample::railway,
+                 &TerrainSample::settlement, &TerrainSample::vegetation}) {
+    n.t.*f = mixT(f);
+  }
+  return n;
+}
+
+// The shrine symbol, a gate of two beams on two posts, `size` pixels square.
+GlyphMask ShrineGate(int size) {
+  GlyphMask m;
+  m.width = m.height = size;
+  m.ink.assign(static_cast<std::size_t>(size) * size, 0);
+  const int t = size >= 12 ? 2 : 1;
+  auto fill = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) m.ink[static_cast<std::size_t>(y) * size + x] = 1;
+    }
+  };
+  fill(0, 0, size, t);
+  fill(t, size / 3, size - t, size / 3 + t);
+  fill(size / 4, 0, size / 4 + t, size);
+  fill(size - size / 4 - t, 0, size - size / 4, size);
+  return m;
+}
+
+// The outline of an upright triangle `size` pixels wide, lines `thickness`
+// pixels thick: the mark of summits and triangulation points.
+GlyphMask TriangleMark(int size, int thickness) {
+  GlyphMask m;
+  m.width = size;
+  m.height = size * 7 / 8 + 1;
+  m.ink.assign(static_cast<std::size_t>(m.width) * m.height, 0);
+  const double half = (size - 1) / 2.0;
+  for (int y = 0; y < m.height; ++y) {
+    const double reach = half * y / (m.height - 1);  // half width of the triangle at row y
+    for (int x = 0; x < m.width; ++x) {
+      const double d = std::fabs(x - half);
+      const bool edge = d <= reach && (d > reach - thickness || y >= m.height - thickness);
+      if (edge) m.ink[static_cast<std::size_t>(y) * m.width + x] = 1;
+    }
+  }
+  return m;
+}
 
 int ContourIntervalMetres(Scale scale) {
   return scale == Scale::k25000 ? 10 : scale == Scale::k50000 ? 20 : 100;
-}
-
-const char* ScaleText(Scale scale) {
-  return scale == Scale::k25000 ? "1:25,000" : scale == Scale::k50000 ? "1:50,000" : "1:200,000";
-}
-
-std::string DmText(double seconds) {
-  const int total = static_cast<int>(std::lround(seconds / 60.0));
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%d~%02d'", total / 60, total % 60);
-  return buf;
 }
 
 }  // namespace
@@ -148,7 +139,7 @@ std::array<Rgb, 256> DefaultPalette(Scale scale) {
 }
 
 PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& g, const Terrain& terrain,
-                         bool small) {
+                         const SheetLettering& lettering, bool small) {
   PaletteImage image;
   image.width = g.width;
   image.height = g.height;
@@ -201,6 +192,7 @@ PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& g, const Terra
   const std::uint32_t codeSalt =
       HashInts(static_cast<std::uint32_t>(std::stoul(sheet.code)), 3, 0, 0);
   const double invStep = 1.0 / step;
+  const bool doubleRoads = detailed && !small;
 
   for (int cj = 0; cj + 1 < ny; ++cj) {
     for (int ci = 0; ci + 1 < nx; ++ci) {
@@ -242,7 +234,7 @@ PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& g, const Terra
             const double c = h / interval;
             const double r = std::nearbyint(c);
             const bool index = static_cast<long>(r) % 5 == 0;
-            if (std::fabs(c - r) * interval < (index ? 1.4 : 0.6) * gh) v |= bits.contour;
+            if (std::fabs(c - r) * interval < (index ? 1.5 : 0.55) * gh) v |= bits.contour;
             const double river = at(&TerrainSample::river);
             if (h < 500 && std::fabs(river) < (h < 40 ? 1.6 : 0.9) * gRiver) v |= bits.shoreline;
             if (detailed && h < 20 && std::fabs(river) < 4.0 * gRiver) {
@@ -270,7 +262,11 @@ PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& g, const Terra
                 if (s > 0.45 && (x % streetSpacing == 0 || y % streetSpacing == 0)) v |= bits.road;
               }
             }
-            if (s > -0.15 && std::fabs(at(&TerrainSample::road)) < 0.9 * gRoad) v |= bits.road;
+            if (s > -0.15) {
+              // Main roads as two edge lines, minor roads as one line.
+              const double road = std::fabs(at(&TerrainSample::road)) / gRoad;
+              if (doubleRoads ? (road > 0.8 && road < 1.9) : road < 0.9) v |= bits.road;
+            }
             if (detailed && s > (sheet.scale == Scale::k25000 ? 0.0 : 0.2) &&
                 std::fabs(at(&TerrainSample::street)) < 0.7 * gStreet) {
               v |= bits.road;
@@ -306,9 +302,239 @@ PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& g, const Terra
     px = static_cast<int>(std::lround((en.easting - g.originE) / pm));
     py = static_cast<int>(std::lround((g.originN - en.northing) / pm));
   };
-  const int labelScale = small ? 1 : 2;
-  const int titleScale = small ? 1 : 4;
-  const int lineWidth = small ? 1 : 4;
+  // Geographic values at any pixel, from the lattice.
+  auto probe = [&](double x, double y) {
+    x = std::clamp(x / step, 0.0, nx - 1.001);
+    y = std::clamp(y / step, 0.0, ny - 1.001);
+    const int ci = static_cast<int>(x), cj = static_cast<int>(y);
+    return Blend(nodes[static_cast<std::size_t>(cj) * nx + ci],
+                 nodes[static_cast<std::size_t>(cj) * nx + ci + 1],
+                 nodes[static_cast<std::size_t>(cj + 1) * nx + ci],
+                 nodes[static_cast<std::size_t>(cj + 1) * nx + ci + 1], x - ci, y - cj);
+  };
+  // True when the pixel rectangle lies where the map is drawn.
+  auto mapped = [&](int x0, int y0, int x1, int y1) {
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
+      const Node n = probe(x, y);
+      if (n.lon < limit.west || n.lon > limit.east || n.lat < limit.south || n.lat > limit.north) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // Distance in pixels from the nearest road centre line.
+  auto roadDistance = [&](int x, int y) {
+    const Node n = probe(x, y), ex = probe(x + 1, y), ey = probe(x, y + 1);
+    double d = 1e9;
+    for (auto f : {&TerrainSample::road, &TerrainSample::street, &TerrainSample::nationalRoad}) {
+      const double grad =
+          std::max(1e-9, std::hypot(double{ex.t.*f - n.t.*f}, double{ey.t.*f - n.t.*f}));
+      d = std::min(d, std::fabs(n.t.*f) / grad);
+    }
+    return d;
+  };
+  const TextRenderer& text = *lettering.text;
+  const Typeface face = SheetTypeface(sheet);
+  const int halo = small ? 1 : 2;
+  const std::uint8_t ink = bits.annotation;
+  // Lettering centred on (cx, cy) when it fits on the map; true when drawn.
+  auto letter = [&](const std::string& s, const TextStyle& style, int cx, int cy,
+                    std::uint8_t layer, std::uint8_t maskBits) {
+    const GlyphMask m = text.Render(s, style);
+    const int x = cx - m.width / 2, y = cy - m.height / 2;
+    if (!mapped(x - halo, y - halo, x + m.width + halo, y + m.height + halo)) return false;
+    canvas.Glyphs(m, x, y, layer, maskBits, halo);
+    return true;
+  };
+  auto hashAt = [&](int i, int j, std::uint32_t salt) {
+    return HashInts(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), codeSalt, salt);
+  };
+  auto px = [&](int full, int smallSize) { return small ? smallSize : full; };
+
+  // Houses beside the roads of villages.
+  if (detailed) {
+    const int cell = small ? 4 : 12;
+    for (int y = cell; y + cell < g.height; y += cell) {
+      for (int x = cell; x + cell < g.width; x += cell) {
+        const std::uint32_t hs = hashAt(x, y, 31);
+        if (hs % 100 >= 55) continue;
+        const Node n = probe(x, y);
+        if (n.t.settlement <= 0.02 || n.t.settlement > 0.35 || n.t.elevation <= 1 ||
+            n.t.elevation > 300) {
+          continue;
+        }
+        const int w = small ? 2 : 5 + static_cast<int>((hs >> 8) % 4);
+        const int h = small ? 2 : 4 + static_cast<int>((hs >> 12) % 4);
+        const double d = roadDistance(x, y);
+        const double near = (small ? 1.5 : 3.0) + std::max(w, h) / 2.0;
+        if (d < near || d > near + cell * 0.7) continue;
+        if (!mapped(x - w / 2, y - h / 2, x + w, y + h)) continue;
+        canvas.FillRect(x - w / 2, y - h / 2, x - w / 2 + w, y - h / 2 + h, bits.road);
+      }
+    }
+  }
+
+  // Index contour values, set into the contour layer with the line broken
+  // under them: on each of a few rows of a block, the first crossing of an
+  // index level.
+  if (!small && bits.contour != bits.annotation) {
+    const int cell = 480;
+    const double indexInterval = 5.0 * interval;
+    for (int by = 0; by < g.height; by += cell) {
+      for (int bx = 0; bx < g.width; bx += cell) {
+        const std::uint32_t hs = hashAt(bx, by, 41);
+        bool placed = false;
+        for (int k = 0; k < 4 && !placed; ++k) {
+          const int y = by + static_cast<int>(HashInts(hs, k, 2, 0) % cell);
+          double previous = probe(bx, y).t.elevation;
+          for (int x = bx + 2; x < std::min(g.width, bx + cell) && !placed; x += 2) {
+            const double h = probe(x, y).t.elevation;
+            const double level = std::ceil(std::min(h, previous) / indexInterval) * indexInterval;
+            const bool crossing = level > 0 && level <= std::max(h, previous);
+            previous = h;
+            if (!crossing) continue;
+            const GlyphMask m =
+                text.Render(std::to_string(static_cast<int>(level)), {18, Typeface::kGothic});
+            const int x0 = x - m.width / 2, y0 = y - m.height / 2;
+            if (!mapped(x0 - 3, y0 - 3, x0 + m.width + 3, y0 + m.height + 3)) continue;
+            canvas.ClearRect(x0 - 2, y0, x0 + m.width + 2, y0 + m.height, bits.contour);
+            canvas.Glyphs(m, x0, y0, bits.contour, 0, 0);
+            placed = true;
+          }
+        }
+      }
+    }
+  }
+
+  // Spot heights: a dot and its height; one in sixteen a triangulation point.
+  {
+    const int cell = sheet.scale == Scale::k200000 ? px(300, 24) : px(240, 18);
+    const int numberSize = px(16, 7);
+    for (int y = 0; y < g.height; y += cell) {
+      for (int x = 0; x < g.width; x += cell) {
+        const std::uint32_t hs = hashAt(x, y, 51);
+        if (hs % 100 >= 40) continue;
+        const int sx = x + static_cast<int>((hs >> 7) % cell);
+        const int sy = y + static_cast<int>((hs >> 17) % cell);
+        const Node n = probe(sx, sy);
+        if (n.t.elevation < 3 || !mapped(sx - 4, sy - 4, sx + 4, sy + 4)) continue;
+        const bool triangulation = (hs >> 27) % 16 == 0;
+        char value[16];
+        if (triangulation) {
+          std::snprintf(value, sizeof value, "%.1f", n.t.elevation);
+        } else {
+          std::snprintf(value, sizeof value, "%d", static_cast<int>(std::lround(n.t.elevation)));
+        }
+        const GlyphMask m = text.Render(value, {numberSize, Typeface::kGothic});
+        const int tx = sx + px(triangulation ? 10 : 6, 2), ty = sy - m.height / 2;
+        if (!mapped(tx, ty, tx + m.width + halo, ty + m.height)) continue;
+        const int r = small ? 0 : 1;
+        if (triangulation && !small) {
+          const GlyphMask mark = TriangleMark(14, 2);
+          canvas.Glyphs(mark, sx - mark.width / 2, sy - mark.height / 2 - 2, ink, bits.mask, halo);
+        }
+        canvas.FillRect(sx - r - halo, sy - r - halo, sx + r + halo + 1, sy + r + halo + 1,
+                        bits.mask);
+        canvas.FillRect(sx - r, sy - r, sx + r + 1, sy + r + 1, ink);
+        canvas.Glyphs(m, tx, ty, ink, bits.mask, halo);
+      }
+    }
+  }
+
+  // Summits: the highest point of each block when it stands clear of the
+  // block's edges, with a triangle, its height and a name.
+  {
+    const int block = px(700, 60);
+    const int probeStep = px(10, 2);
+    for (int by = 0; by < g.height; by += block) {
+      for (int bx = 0; bx < g.width; bx += block) {
+        double best = -1e9;
+        int bestX = 0, bestY = 0;
+        for (int y = by; y < std::min(g.height, by + block); y += probeStep) {
+          for (int x = bx; x < std::min(g.width, bx + block); x += probeStep) {
+            const double h = probe(x, y).t.elevation;
+            if (h > best) {
+              best = h;
+              bestX = x;
+              bestY = y;
+            }
+          }
+        }
+        const int edge = block / 6;
+        if (best < 40 || bestX - bx < edge || bestY - by < edge || bx + block - bestX < edge ||
+            by + block - bestY < edge) {
+          continue;
+        }
+        const std::string name =
+            MountainName(HashInts(static_cast<std::uint32_t>(best * 10), codeSalt, 61, 0));
+        char value[16];
+        std::snprintf(value, sizeof value, "%.1f", best);
+        const int nameSize = px(sheet.scale == Scale::k200000 ? 26 : 28, 8);
+        if (!letter(name, {nameSize, face, nameSize / 4}, bestX, bestY - px(34, 8), ink,
+                    bits.mask)) {
+          continue;
+        }
+        letter(value, {px(16, 7), Typeface::kGothic}, bestX + px(34, 9), bestY, ink, bits.mask);
+        const GlyphMask mark = TriangleMark(px(15, 5), small ? 1 : 2);
+        canvas.Glyphs(mark, bestX - mark.width / 2, bestY - mark.height / 2, ink, bits.mask, halo);
+      }
+    }
+  }
+
+  // River names beside a crossing of the river line.
+  {
+    const int block = px(900, 80);
+    const int probeStep = px(6, 2);
+    for (int by = 0; by < g.height; by += block) {
+      for (int bx = 0; bx < g.width; bx += block) {
+        const std::uint32_t hs = hashAt(bx, by, 71);
+        const int row = by + block / 4 + static_cast<int>(hs % (block / 2));
+        double previous = probe(bx, row).t.river;
+        for (int x = bx + probeStep; x < std::min(g.width, bx + block); x += probeStep) {
+          const Node n = probe(x, row);
+          const bool crossing = (previous < 0) != (n.t.river < 0);
+          previous = n.t.river;
+          if (!crossing || n.t.elevation <= 0 || n.t.elevation > 400 || n.t.settlement > 0.35) {
+            continue;
+          }
+          const int size = px(sheet.scale == Scale::k200000 ? 22 : 26, 8);
+          if (letter(RiverName(hs >> 5), {size, face, size, true}, x + px(30, 7), row, ink,
+                     bits.mask)) {
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  // Map symbols in settled areas: school, post office, temple, town office
+  // (set as characters) and shrine (a gate drawn as lines).
+  if (detailed) {
+    const int cell = px(240, 20);
+    constexpr const char* kSymbols[] = {"文", "〒", "卍", "◎"};
+    for (int y = 0; y < g.height; y += cell) {
+      for (int x = 0; x < g.width; x += cell) {
+        const std::uint32_t hs = hashAt(x, y, 81);
+        if (hs % 100 >= 35) continue;
+        const int sx = x + static_cast<int>((hs >> 7) % cell);
+        const int sy = y + static_cast<int>((hs >> 17) % cell);
+        const Node n = probe(sx, sy);
+        if (n.t.settlement <= 0.05 || n.t.elevation <= 1 || n.t.elevation > 250) continue;
+        const int kind = static_cast<int>((hs >> 27) % 5);
+        const int size = px(22, 7);
+        if (kind < 4) {
+          letter(kSymbols[kind], {size, Typeface::kGothic}, sx, sy, ink, bits.mask);
+          continue;
+        }
+        const GlyphMask gate = ShrineGate(size);
+        const int x0 = sx - gate.width / 2, y0 = sy - gate.height / 2;
+        if (!mapped(x0 - halo, y0 - halo, x0 + gate.width + halo, y0 + gate.height + halo)) {
+          continue;
+        }
+        canvas.Glyphs(gate, x0, y0, ink, bits.mask, halo);
+      }
+    }
+  }
 
   // Place names on a fixed geographic grid, so neighbouring sheets agree.
   const double cell = sheet.scale == Scale::k25000   ? 90.0
@@ -319,7 +545,7 @@ PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& g, const Terra
     for (double cx = std::floor(frameRect.west / cell) * cell; cx < frameRect.east; cx += cell) {
       const std::uint32_t h =
           HashInts(static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy), 21, 0);
-      if (h % 3 != 0) continue;
+      if (h % 3 == 2) continue;
       const double lon = cx + cell * ((h >> 4) % 100) / 100.0;
       const double lat = cy + cell * ((h >> 11) % 100) / 100.0;
       if (lon < frameRect.west || lon > frameRect.east || lat < frameRect.south ||
@@ -328,137 +554,37 @@ PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& g, const Terra
       }
       const double tLon = worldFrame ? lon - g.centreShift.lonSec : lon;
       const double tLat = worldFrame ? lat - g.centreShift.latSec : lat;
-      if (terrain.At(tLon / 3600.0, tLat / 3600.0).elevation <= 0) continue;
-      const std::string name = kPlaceNames[(h >> 18) % std::size(kPlaceNames)];
-      int px = 0, py = 0;
-      toPixel(lon, lat, px, py);
-      canvas.Text(px - TextWidth(name, labelScale) / 2, py, labelScale, name, bits.annotation,
-                  bits.mask);
+      const TerrainSample t = terrain.At(tLon / 3600.0, tLat / 3600.0);
+      if (t.elevation <= 0 || t.settlement < 0.0) continue;
+      const bool town = t.settlement > 0.35;
+      const int size = town ? px(34, 9) : px(24, 8);
+      int x = 0, y = 0;
+      toPixel(lon, lat, x, y);
+      letter(SettlementName(h >> 18), {size, face, size / 3}, x, y, ink, bits.mask);
     }
-  }
-  {
-    int px = 0, py = 0;
-    toPixel((frameRect.west + frameRect.east) / 2, (frameRect.south + frameRect.north) / 2, px, py);
-    const int s = small ? 1 : 5;
-    canvas.Text(px - TextWidth(sheet.romaji, s) / 2, py, s, sheet.romaji, bits.annotation,
-                bits.mask);
   }
 
   // Insets: their own frame and name.
+  const int lineWidth = small ? 1 : 4;
   for (const SubSheet& s : sheet.subSheets) {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     toPixel(s.drawn.west, s.drawn.north, x0, y0);
     toPixel(s.drawn.east, s.drawn.south, x1, y1);
-    canvas.FillRect(x0, y0, x1 + 1, y0 + lineWidth, bits.annotation);
-    canvas.FillRect(x0, y1 - lineWidth + 1, x1 + 1, y1 + 1, bits.annotation);
-    canvas.FillRect(x0, y0, x0 + lineWidth, y1 + 1, bits.annotation);
-    canvas.FillRect(x1 - lineWidth + 1, y0, x1 + 1, y1 + 1, bits.annotation);
-    canvas.Text(x0 + 3 * lineWidth, y0 + 3 * lineWidth, labelScale, s.romaji, bits.annotation,
-                bits.mask);
+    canvas.FillRect(x0, y0, x1 + 1, y0 + lineWidth, ink);
+    canvas.FillRect(x0, y1 - lineWidth + 1, x1 + 1, y1 + 1, ink);
+    canvas.FillRect(x0, y0, x0 + lineWidth, y1 + 1, ink);
+    canvas.FillRect(x1 - lineWidth + 1, y0, x1 + 1, y1 + 1, ink);
+    const GlyphMask m = text.Render(s.name, {px(30, 8), face, px(8, 1)});
+    canvas.Glyphs(m, x0 + 3 * lineWidth, y0 + 3 * lineWidth, ink, bits.mask, halo);
   }
 
-  // Map frame and margin texts.
+  // Map frame and margin lettering.
   const int order[5] = {0, 1, 2, 3, 0};
   for (int i = 0; i < 4; ++i) {
     canvas.Line(g.px[order[i]], g.py[order[i]], g.px[order[i + 1]], g.py[order[i + 1]], lineWidth,
-                bits.annotation);
+                ink);
   }
-  const int textH = kGlyphHeight * titleScale;
-  const int gap = small ? 3 : 10;
-  const int top = std::min(g.py[0], g.py[3]);
-  const int bottom = std::max(g.py[1], g.py[2]);
-  const int centreX = (g.px[0] + g.px[3]) / 2;
-  canvas.Text(centreX - TextWidth(sheet.romaji, titleScale) / 2, top - gap - textH, titleScale,
-              sheet.romaji, bits.annotation, 0);
-  const int codeRise = small ? gap + kGlyphHeight : 2 * gap + 2 * kGlyphHeight * labelScale;
-  canvas.Text(g.px[0], top - codeRise, labelScale, sheet.code, bits.annotation, 0);
-  char footer[80];
-  std::snprintf(footer, sizeof footer, "%s  CONTOUR INTERVAL %dM", ScaleText(sheet.scale),
-                ContourIntervalMetres(sheet.scale));
-  canvas.Text(centreX - TextWidth(footer, labelScale) / 2, bottom + gap, labelScale, footer,
-              bits.annotation, 0);
-  if (!small) {
-    const std::array<LatLon, 4>& c = worldFrame ? g.world : g.tokyo;
-    const int th = kGlyphHeight * labelScale;
-    for (int k = 0; k < 4; ++k) {
-      const std::string lat = DmText(c[k].latSec);
-      const std::string lon = DmText(c[k].lonSec);
-      const bool west = k < 2;
-      const bool north = k == 0 || k == 3;
-      const int latX = west ? g.px[k] - gap / 2 - TextWidth(lat, labelScale) : g.px[k] + gap / 2;
-      canvas.Text(latX, g.py[k] - th / 2, labelScale, lat, bits.annotation, 0);
-      const int lonY = north ? g.py[k] - gap / 2 - th : g.py[k] + gap / 2;
-      canvas.Text(g.px[k] - TextWidth(lon, labelScale) / 2, lonY, labelScale, lon, bits.annotation,
-                  0);
-    }
-  }
-  return image;
-}
-
-PaletteImage RenderLegend(LegendStyle style, bool small) {
-  struct Entry {
-    std::uint8_t bit;
-    const char* label;
-  };
-  Scale scale = Scale::k25000;
-  std::vector<Entry> entries;
-  const char* title = "LEGEND 1:25,000";
-  switch (style) {
-    case LegendStyle::kGeneral25000:
-    case LegendStyle::kOld25000:
-    case LegendStyle::kNew25000:
-      title = style == LegendStyle::kNew25000   ? "LEGEND 1:25,000 NEW FRAME"
-              : style == LegendStyle::kOld25000 ? "LEGEND 1:25,000 OLD FRAME"
-                                                : "LEGEND 1:25,000";
-      entries = {{1 << 0, "NATIONAL ROAD"},       {1 << 1, "WATER AREA"},
-                 {1 << 2, "SETTLEMENT IN TREES"}, {1 << 3, "CONTOURS, SUBWAY"},
-                 {1 << 4, "SHORELINE, RIVERS"},   {1 << 5, "ROADS, RAILWAYS, BUILDINGS"},
-                 {1 << 7, "ANNOTATION"}};
-      break;
-    case LegendStyle::k50000:
-      scale = Scale::k50000;
-      title = "LEGEND 1:50,000";
-      entries = {{1 << 0, "VEGETATION"},       {1 << 1, "NATIONAL ROAD"},
-                 {1 << 2, "WATER AREA"},       {1 << 3, "CONTOURS, CLIFFS"},
-                 {1 << 4, "SHORELINE, PADDY"}, {1 << 5, "ROADS, RAILWAYS, BUILDINGS"},
-                 {1 << 7, "ANNOTATION"}};
-      break;
-    case LegendStyle::kNorthern50000:
-      scale = Scale::k50000;
-      title = "LEGEND 1:50,000 (1917)";
-      entries = {{1 << 0, "CHANGED AREAS (1992)"},
-                 {1 << 2, "WATER (1992)"},
-                 {1 << 3, "BASE MAP (1922, 1991)"},
-                 {1 << 5, "ROADS, BUILDINGS (1992)"}};
-      break;
-    case LegendStyle::k200000:
-      scale = Scale::k200000;
-      title = "LEGEND 1:200,000";
-      entries = {{1 << 1, "WATER AREA"},       {1 << 2, "SHORELINE, PADDY, MARSH"},
-                 {1 << 3, "CONTOURS, FIELDS"}, {1 << 4, "ROADS, BUILDINGS, CLIFFS"},
-                 {1 << 5, "URBAN AREA"},       {1 << 6, "RAILWAYS, BOUNDARIES"},
-                 {1 << 7, "ANNOTATION"}};
-      break;
-  }
-  const int unit = small ? 1 : 4;
-  PaletteImage image;
-  image.width = 320 * unit;  // even, as the uncompressed form needs
-  image.height = (40 + 30 * static_cast<int>(entries.size())) * unit;
-  image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
-  image.palette = DefaultPalette(scale);
-  Canvas canvas(image);
-  const std::uint8_t textBit = style == LegendStyle::kNorthern50000 ? (1 << 3) : (1 << 7);
-  canvas.Text(10 * unit, 10 * unit, 2 * unit, title, textBit, 0);
-  int y = 40 * unit;
-  for (const Entry& e : entries) {
-    canvas.FillRect(10 * unit, y, 60 * unit, y + 20 * unit, e.bit);
-    canvas.Line(10 * unit, y, 60 * unit, y, unit, textBit);
-    canvas.Line(10 * unit, y + 20 * unit, 60 * unit, y + 20 * unit, unit, textBit);
-    canvas.Line(10 * unit, y, 10 * unit, y + 20 * unit, unit, textBit);
-    canvas.Line(60 * unit, y, 60 * unit, y + 20 * unit, unit, textBit);
-    canvas.Text(70 * unit, y + 6 * unit, unit, e.label, textBit, 0);
-    y += 30 * unit;
-  }
+  DrawMargins(canvas, sheet, g, {lettering.text, lettering.neighbours, ink, small});
   return image;
 }
 

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "tools/sample/sheet_catalogue.h"
 #include "tools/sample/terrain.h"
+#include "tools/sample/text_renderer.h"
 #include "tools/sample/tiff_writer.h"
 
 namespace velmor::sample {
@@ -33,11 +35,18 @@ LayerBits BitsFor(Scale scale, int northernFlag);
 // applied to the highest set bit of each value.
 std::array<Rgb, 256> DefaultPalette(Scale scale);
 
+// The Japanese lettering of a sheet: the fonts and the names of the eight
+// adjacent sheets (NW, N, NE, E, SE, S, SW, W).
+struct SheetLettering {
+  const TextRenderer* text = nullptr;
+  std::array<std::string, 8> neighbours;
+};
+
 PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& geometry, const Terrain& terrain,
-                         bool small);
+                         const SheetLettering& lettering, bool small);
 
 enum class LegendStyle { kGeneral25000, kOld25000, kNew25000, k50000, kNorthern50000, k200000 };
 
-PaletteImage RenderLegend(LegendStyle style, bool small);
+PaletteImage RenderLegend(LegendStyle style, const TextRenderer& text, bool small);
 
 }  // namespace velmor::sample

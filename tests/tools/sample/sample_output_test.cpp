@@ -3,6 +3,13 @@
 // viewer and the converter read.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tiffio.h>
+#include <QByteArray>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <unistd.h>
 
@@ -15,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -311,6 +320,175 @@ TEST_F(SampleOutput, TwoRunsWithTheSameSeedWriteTheSameBytes) {
     EXPECT_TRUE(it->second == bytes) << name;
   }
   fs::remove_all(again);
+}
+
+// Pixels of an 8-bit image as libtiff reads them, top row first.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::uint8_t At(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
+};
+
+std::optional<Picture> ReadWithLibtiff(const fs::path& path) {
+  TIFFSetWarningHandler(nullptr);
+  std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(TIFFOpen(path.c_str(), "r"), TIFFClose);
+  if (!tiff) return std::nullopt;
+  std::uint32_t width = 0, height = 0;
+  TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
+  TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+  if (TIFFScanlineSize(tiff.get()) != static_cast<tmsize_t>(width)) return std::nullopt;
+  Picture p{static_cast<int>(width), static_cast<int>(height), {}};
+  p.pixels.resize(static_cast<std::size_t>(width) * height);
+  for (std::uint32_t r = 0; r < height; ++r) {
+    if (TIFFReadScanline(tiff.get(), p.pixels.data() + static_cast<std::size_t>(r) * width, r) < 0)
+      return std::nullopt;
+  }
+  return p;
+}
+
+// A one-bit reference rendering of one character in the IPA font the sample
+// letters old-frame sheets with, cut to its ink.
+struct Ink {
+  int width = 0, height = 0;
+  std::vector<bool> on;
+};
+
+Ink ReferenceInk(const QString& character, int pixelSize) {
+  static int argc = 1;
+  static char name[] = "tools_sample_test";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  static const auto* app = new QGuiApplication(argc, argv);  // lives until the process ends
+  (void)app;
+  static const QString family = [] {
+    for (const char* file : {"/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
+                             "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"}) {
+      if (!fs::exists(file)) continue;
+      const int id = QFontDatabase::addApplicationFont(file);
+      if (id >= 0) return QFontDatabase::applicationFontFamilies(id).front();
+    }
+    return QString("IPAGothic");
+  }();
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  font.setStyleStrategy(QFont::NoAntialias);
+  QImage image(2 * pixelSize, 2 * pixelSize, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixelSize / 2, pixelSize * 3 / 2, character);
+  }
+  int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qRed(image.pixel(x, y)) < 128) continue;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  }
+  Ink ink;
+  if (x1 < 0) return ink;
+  ink.width = x1 - x0 + 1;
+  ink.height = y1 - y0 + 1;
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) ink.on.push_back(qRed(image.pixel(x, y)) >= 128);
+  }
+  return ink;
+}
+
+struct InkMatch {
+  double overlap = 0;  // shared pixels over the union of both inks
+  int x = 0, y = 0;
+};
+
+// Best overlap of a character (at any of a few sizes) with the pixels of
+// `bit` in the rectangle [x0, x1) x [y0, y1).
+InkMatch FindCharacter(const Picture& p, std::uint8_t bit, const QString& character, int x0, int y0,
+                       int x1, int y1) {
+  InkMatch best;
+  for (int size = 8; size <= 16; ++size) {
+    const Ink ink = ReferenceInk(character, size);
+    for (int y = y0; y + ink.height <= y1; ++y) {
+      for (int x = x0; x + ink.width <= x1; ++x) {
+        int both = 0, either = 0;
+        for (int j = 0; j < ink.height; ++j) {
+          for (int i = 0; i < ink.width; ++i) {
+            const bool a = ink.on[static_cast<std::size_t>(j * ink.width + i)];
+            const bool b = (p.At(x + i, y + j) & bit) != 0;
+            both += a && b;
+            either += a || b;
+          }
+        }
+        const double overlap = either == 0 ? 0.0 : static_cast<double>(both) / either;
+        if (overlap > best.overlap) best = {overlap, x, y};
+      }
+    }
+  }
+  return best;
+}
+
+// The frame corners in pixels (NW, SW, SE, NE) of a kanri2kn.csv record.
+std::array<std::array<int, 2>, 4> PixelCorners(const fs::path& kanri2kn, const std::string& code) {
+  for (const std::string& line : Lines(ReadAll(kanri2kn))) {
+    const auto f = Split(line);
+    if (f.size() < 53 || f[0] != code) continue;
+    std::array<std::array<int, 2>, 4> c{};
+    for (std::size_t k = 0; k < 4; ++k) {
+      c[k] = {std::atoi(f[45 + 2 * k].c_str()), std::atoi(f[46 + 2 * k].c_str())};
+    }
+    return c;
+  }
+  ADD_FAILURE() << "no record " << code;
+  return {};
+}
+
+constexpr std::uint8_t kAnnotation = 0x80, kAnnotationMask = 0x40;
+
+// 吉祥寺 (533944): its name, character by character and left to right, in
+// the annotation layer of the top margin, each matching a reference
+// rendering of the character; a character not in the name matches worse.
+TEST_F(SampleOutput, SheetNameIsLetteredInJapaneseInTheTopMargin) {
+  const auto picture = ReadWithLibtiff(Out() / "data25000_new" / "5339" / "533944.tif");
+  ASSERT_TRUE(picture.has_value());
+  const auto corners = PixelCorners(Out() / "data25000_new" / "kanri2kn.csv", "533944");
+  const int top = std::min(corners[0][1], corners[3][1]) - 1;  // rows above the frame line
+  ASSERT_GT(top, 8);
+  int previousX = -1;
+  for (const QString& c : {QString("吉"), QString("祥"), QString("寺")}) {
+    const InkMatch m =
+        FindCharacter(*picture, kAnnotation, c, corners[0][0], 0, corners[3][0], top);
+    EXPECT_GE(m.overlap, 0.9) << c.toStdString();
+    EXPECT_GT(m.x, previousX) << c.toStdString();
+    previousX = m.x;
+  }
+  const InkMatch stranger =
+      FindCharacter(*picture, kAnnotation, QString("橋"), corners[0][0], 0, corners[3][0], top);
+  EXPECT_LT(stranger.overlap, 0.75);
+}
+
+// Inside the frame every lettering pixel stands on its white knock-out, and
+// the map carries lettering (place names, heights, symbols).
+TEST_F(SampleOutput, LetteringOnTheMapCarriesItsAnnotationMask) {
+  const auto picture = ReadWithLibtiff(Out() / "data25000_new" / "5339" / "533944.tif");
+  ASSERT_TRUE(picture.has_value());
+  const auto c = PixelCorners(Out() / "data25000_new" / "kanri2kn.csv", "533944");
+  const int x0 = std::max(c[0][0], c[1][0]) + 3, x1 = std::min(c[2][0], c[3][0]) - 3;
+  const int y0 = std::max(c[0][1], c[3][1]) + 3, y1 = std::min(c[1][1], c[2][1]) - 3;
+  int lettering = 0, bare = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const std::uint8_t v = picture->At(x, y);
+      if ((v & kAnnotation) == 0) continue;
+      ++lettering;
+      if ((v & kAnnotationMask) == 0) ++bare;
+    }
+  }
+  EXPECT_GT(lettering, 200);
+  EXPECT_EQ(bare, 0);
 }
 
 // The shifts of the parameter files against PROJ's geocentric translation.
