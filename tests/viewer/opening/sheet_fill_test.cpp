@@ -1,0 +1,258 @@
+#include "viewer/opening/sheet_fill.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/viewer/opening/opening_sample.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Degree sign and prime in CP932.
+const std::string kDeg = "\x81\x8B";
+const std::string kMin = "\x81\x8C";
+
+SheetShiftLookup FixedShift(double lat, double lon, ShiftSource source = ShiftSource::kDefaultFile,
+                            int* calls = nullptr) {
+  return [=](std::string_view, std::string_view, double, double) {
+    if (calls != nullptr) ++*calls;
+    SheetShiftResult r;
+    r.source = source;
+    r.shifts.latShift.fill(lat);
+    r.shifts.lonShift.fill(lon);
+    return r;
+  };
+}
+
+std::string LineOf(const char* folder, const char* file, const char* fileName) {
+  for (const std::string& line :
+       opening_test::DataLines(opening_test::SampleRoot() / folder / file)) {
+    if (line.rfind(std::string(fileName) + ",", 0) == 0) return line;
+  }
+  ADD_FAILURE() << fileName;
+  return {};
+}
+
+double Total(const DmsAngle& a) { return a.degrees * 3600.0 + a.minutes * 60.0 + a.seconds; }
+
+TEST(SheetFill, ShiftedSecondsCarryIntoMinutesAndDegrees) {
+  struct Case {
+    double seconds;
+    bool whole;
+    int d, m;
+    double s;
+  } cases[] = {
+      {129599.96, false, 36, 0, 0.0},  // 59.96 prints as 60.0
+      {129599.94, false, 35, 59, 59.9}, {502215.3, false, 139, 30, 15.3},
+      {129599.5, true, 36, 0, 0.0},  // whole seconds round half up
+      {129599.4, true, 35, 59, 59.0},
+  };
+  for (const Case& c : cases) {
+    const CarriedDms v = CarryShiftedSeconds(c.seconds, c.whole);
+    EXPECT_EQ(v.degrees, c.d) << c.seconds;
+    EXPECT_EQ(v.minutes, c.m) << c.seconds;
+    EXPECT_NEAR(v.seconds, c.s, 1e-9) << c.seconds;
+  }
+}
+
+TEST(SheetFill, FirstFieldGivesFileNameCodeAndAlternativeName) {
+  struct Case {
+    const char* field;
+    std::size_t codeLength;
+    const char* code;
+    const char* alt;
+  } cases[] = {
+      {"533945", 6, "533945", "533945"}, {"53394", 6, "", "53394"}, {"533945ab", 6, "533945", "ab"},
+      {"5339", 4, "5339", "5339"},       {"5339x", 4, "5339", "x"},
+  };
+  for (const Case& c : cases) {
+    SheetState s;
+    SetFileNames(s, c.field, c.codeLength);
+    EXPECT_EQ(s.fileName, c.field);
+    EXPECT_EQ(s.sheetCode, c.code) << c.field;
+    EXPECT_EQ(s.altFileName, c.alt) << c.field;
+  }
+  SheetState s;
+  SetFileNames(s, std::string(300, 'a'), 6);
+  EXPECT_EQ(s.fileName.size(), 180u);
+}
+
+TEST(SheetFill, TokyoRecordWithWorldCompanion50000) {
+  ASSERT_FALSE(opening_test::SampleRoot().empty());
+  SheetState s;
+  s.history[4] = "stale";
+  int calls = 0;
+  const std::string world = LineOf("data50000", "kanri2k.csv", "533946");
+  FillFromRecordLine(s, RecordLayout::kKanri50000, LineOf("data50000", "kanri.csv", "533946"),
+                     false, world, FixedShift(0, 0, ShiftSource::kDefaultFile, &calls));
+  EXPECT_EQ(calls, 0);  // the companion gives the world corners
+  EXPECT_EQ(s.datumStatus, 0);
+  EXPECT_EQ(s.sheetCode, "533946");
+  EXPECT_EQ(s.history[0], "S3");
+  EXPECT_EQ(s.history[2], "H5");
+  EXPECT_EQ(s.history[4], "");
+  EXPECT_EQ(s.history[6], "H6.5.1");
+  EXPECT_EQ(s.fileCreationDate, "H20.7.22");
+  EXPECT_EQ(s.tokyoLatText[0], " 35" + kDeg + "50" + kMin + "0.0\"");
+  EXPECT_EQ(s.tokyoLonText[2], "140" + kDeg + " 0" + kMin + "0.0\"");
+  EXPECT_EQ(s.worldLatText[0], " 35" + kDeg + "50" + kMin + "11.6\"");
+  EXPECT_EQ(s.worldLonText[0], "139" + kDeg + "44" + kMin + "48.3\"");
+  EXPECT_EQ(s.worldNwLat.minutes, 50);
+  EXPECT_EQ(s.worldNwLon.degrees, 139);
+  EXPECT_DOUBLE_EQ(s.swLatSec, 35 * 3600 + 40 * 60);
+  EXPECT_DOUBLE_EQ(s.swLonSec, 139 * 3600 + 45 * 60);
+  EXPECT_DOUBLE_EQ(s.neLonSec, 140 * 3600);
+  EXPECT_DOUBLE_EQ(s.lonSpan, 900);
+  EXPECT_DOUBLE_EQ(s.latSpan, 600);
+  EXPECT_DOUBLE_EQ(s.swGridX, (s.swLonSec - 360000) / 45);
+  EXPECT_DOUBLE_EQ(s.neGridY, s.neLatSec / 30);
+  // Pixels NW (21,17), SW (17,325), SE (394,329), NE (397,21).
+  EXPECT_EQ(s.cornerPx[kCornerSe].x, 394);
+  EXPECT_DOUBLE_EQ(s.secondsPerPixel[0], 900.0 / 376);
+  EXPECT_DOUBLE_EQ(s.secondsPerPixel[1], 900.0 / 377);
+  EXPECT_DOUBLE_EQ(s.secondsPerPixel[2], 600.0 / 308);
+  EXPECT_DOUBLE_EQ(s.secondsPerPixel[3], 600.0 / 308);
+  EXPECT_EQ(s.frame.frameWidth, 394 - 21);
+  EXPECT_DOUBLE_EQ(s.frame.west, s.swLonSec);
+  EXPECT_DOUBLE_EQ(s.frame.north, s.neLatSec);
+  // Direction flags 0,0,0,1,0,0,0,0: east only.
+  EXPECT_TRUE(s.extendsEast);
+  EXPECT_FALSE(s.extendsNorth || s.extendsSouth || s.extendsWest);
+  EXPECT_NEAR(s.shifts.latShift[0], 11.6, 1e-9);
+}
+
+TEST(SheetFill, NorthernIslandFlagsAndTheHachijoRegion50000) {
+  ASSERT_FALSE(opening_test::SampleRoot().empty());
+  struct Case {
+    const char* fileName;
+    int flag;
+  } cases[] = {{"664566", 1}, {"674744", 2}, {"533944", 0}};
+  for (const Case& c : cases) {
+    SheetState s;
+    FillFromRecordLine(s, RecordLayout::kKanri50000, LineOf("data50000", "kanri.csv", c.fileName),
+                       false, std::nullopt, FixedShift(11.6, -11.6));
+    EXPECT_EQ(s.northernStyleFlag, c.flag) << c.fileName;
+  }
+  SheetState s;
+  FillFromRecordLine(s, RecordLayout::kKanri50000, LineOf("data50000", "kanri.csv", "473966"),
+                     false, std::nullopt, FixedShift(11.6, -11.6));
+  EXPECT_EQ(static_cast<int>(s.swGridY) / 80 * 100 + static_cast<int>(s.swGridX) / 80, 4739);
+}
+
+TEST(SheetFill, TokyoRecordWithoutCompanionComputesTheWorldCorners) {
+  ASSERT_FALSE(opening_test::SampleRoot().empty());
+  SheetState s;
+  FillFromRecordLine(s, RecordLayout::kKanri25000, LineOf("data25000_old52", "kanri.csv", "543904"),
+                     false, std::nullopt, FixedShift(11.63, -11.58, ShiftSource::kNotFound));
+  EXPECT_EQ(s.datumStatus, -3);
+  EXPECT_NEAR(Total(s.worldNwLat) - Total(s.tokyoNwLat), 11.6, 1e-6);  // a tenth of a second
+  EXPECT_NEAR(Total(s.worldNwLon) - Total(s.tokyoNwLon), -11.6, 1e-6);
+  EXPECT_EQ(s.fileCreationDate, "");
+  EXPECT_FALSE(s.extendsNorth || s.extendsSouth || s.extendsWest || s.extendsEast);  // 52 fields
+}
+
+TEST(SheetFill, WorldRecordShiftsBackWithWholeSecondsFor200000) {
+  ASSERT_FALSE(opening_test::SampleRoot().empty());
+  // 6841 world NW latitude is 36,0,11-ish: 11.4 back rounds to 60 and carries.
+  const std::string line = LineOf("data200000", "kanri2k.csv", "6841");
+  SheetState s;
+  FillFromRecordLine(s, RecordLayout::kKanri200000, line, true, std::nullopt,
+                     FixedShift(11.4, -11.6));
+  EXPECT_EQ(s.datumStatus, 0);
+  EXPECT_DOUBLE_EQ(s.tokyoNwLat.seconds, static_cast<int>(s.tokyoNwLat.seconds));
+  EXPECT_DOUBLE_EQ(s.tokyoNwLon.seconds, static_cast<int>(s.tokyoNwLon.seconds));
+  EXPECT_TRUE(s.extendsWest && s.extendsEast);
+  EXPECT_FALSE(s.extendsNorth || s.extendsSouth);
+  EXPECT_FALSE(s.fileCreationDate.empty());
+
+  SheetState carried;
+  FillFromRecordLine(carried, RecordLayout::kKanri200000,
+                     "5339,n,r,c,S1,S2,S3,H1.1.1,36,0,11,139,0,11,35,20,11,139,0,11,35,20,11,140,0,"
+                     "11,36,0,11,140,0,11,0,0,0,0,0,0,0,0,5,5,5,5,5,5,5,5,H9.9.9",
+                     true, std::nullopt, FixedShift(11.4, 11.4));
+  EXPECT_EQ(carried.tokyoNwLat.degrees, 36);
+  EXPECT_EQ(carried.tokyoNwLat.minutes, 0);
+  EXPECT_DOUBLE_EQ(carried.tokyoNwLat.seconds, 0.0);
+  EXPECT_EQ(carried.tokyoLatText[0], " 36" + kDeg + " 0" + kMin + "0.0\"");
+  EXPECT_EQ(carried.history[0], "S1");
+  EXPECT_EQ(carried.history[1], "");
+  EXPECT_EQ(carried.history[2], "S2");
+  EXPECT_EQ(carried.history[3], "S3");
+  EXPECT_EQ(carried.history[6], "H1.1.1");
+  EXPECT_EQ(carried.fileCreationDate, "H9.9.9");
+  // A frame of no pixel extent gives 0 seconds per pixel, not an infinity.
+  EXPECT_DOUBLE_EQ(carried.secondsPerPixel[2], 0.0);
+}
+
+TEST(SheetFill, SideFlagTable200000) {
+  struct Case {
+    const char* code;
+    bool n, s, w, e;
+  } cases[] = {
+      {"4042", 1, 0, 0, 0}, {"5129", 1, 0, 0, 0}, {"6339", 1, 0, 0, 0}, {"6440", 1, 0, 0, 0},
+      {"5034", 0, 1, 0, 0}, {"6343", 0, 1, 0, 0}, {"4128", 0, 1, 0, 1}, {"4630", 0, 0, 0, 1},
+      {"5540", 0, 0, 0, 1}, {"5640", 0, 0, 0, 1}, {"5941", 0, 0, 0, 1}, {"5433", 0, 0, 1, 0},
+      {"6140", 0, 0, 1, 0}, {"6841", 0, 0, 1, 1}, {"5339", 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SheetState s;
+    s.extendsNorth = s.extendsSouth = s.extendsWest = s.extendsEast = true;
+    s.sheetCode = c.code;
+    Set200000SideFlags(s);
+    EXPECT_EQ(s.extendsNorth, c.n) << c.code;
+    EXPECT_EQ(s.extendsSouth, c.s) << c.code;
+    EXPECT_EQ(s.extendsWest, c.w) << c.code;
+    EXPECT_EQ(s.extendsEast, c.e) << c.code;
+  }
+}
+
+TEST(SheetFill, DirectionFlagsSetTheSidesTheyName) {
+  // Field order NW, N, NE, E, SE, S, SW, W at position 52 of a 1:25,000 line.
+  struct Case {
+    int field;
+    bool n, s, w, e;
+  } cases[] = {{0, 1, 0, 1, 0}, {1, 1, 0, 0, 0}, {2, 1, 0, 0, 1}, {3, 0, 0, 0, 1},
+               {4, 0, 1, 0, 1}, {5, 0, 1, 0, 0}, {6, 0, 1, 1, 0}, {7, 0, 0, 1, 0}};
+  for (const Case& c : cases) {
+    std::string line = "533945";
+    for (int i = 1; i < 52; ++i) line += ",1";
+    for (int i = 0; i < 8; ++i) line += i == c.field ? ",1" : ",0";
+    SheetState s;
+    FillFromRecordLine(s, RecordLayout::kKanri25000, line, false, std::nullopt, FixedShift(0, 0));
+    EXPECT_EQ(s.extendsNorth, c.n) << c.field;
+    EXPECT_EQ(s.extendsSouth, c.s) << c.field;
+    EXPECT_EQ(s.extendsWest, c.w) << c.field;
+    EXPECT_EQ(s.extendsEast, c.e) << c.field;
+  }
+}
+
+TEST(SheetFill, Kanri2kzLineGivesBothCornerSetsAndKeepsWhatAShortLineLacks) {
+  ASSERT_FALSE(opening_test::SampleRoot().empty());
+  SheetState s;
+  FillFromKanri2kzLine(s, LineOf("data200000", "kanri2kz.csv", "4042"));
+  EXPECT_EQ(s.sheetCode, "4042");
+  EXPECT_EQ(s.fileName, "4042");
+  EXPECT_EQ(s.frameType, 1);
+  EXPECT_EQ(s.recordFileKind, 3);
+  EXPECT_EQ(s.datumStatus, 0);
+  EXPECT_EQ(s.history[6], "H15.3.1");
+  EXPECT_EQ(s.tokyoLatText[0], " 27" + kDeg + "20" + kMin + "0.0\"");
+  EXPECT_EQ(s.worldLatText[0], " 27" + kDeg + "20" + kMin + "15.0\"");
+  EXPECT_EQ(s.cornerPx[kCornerNw].x, 17);
+  EXPECT_EQ(s.cornerPx[kCornerNw].y, 45);
+  EXPECT_TRUE(s.extendsNorth);
+  EXPECT_DOUBLE_EQ(s.swLatSec, 26 * 3600 + 40 * 60);
+
+  SheetState kept = s;
+  FillFromKanri2kzLine(kept, "4128,4128x,x,1,新しい名前");
+  EXPECT_EQ(kept.sheetCode, "4128");
+  EXPECT_EQ(kept.name, "新しい名前");
+  EXPECT_EQ(kept.name2, s.name2);
+  EXPECT_EQ(kept.tokyoLatText[0], s.tokyoLatText[0]);
+  EXPECT_DOUBLE_EQ(kept.swLatSec, s.swLatSec);
+  EXPECT_TRUE(kept.extendsSouth && kept.extendsEast);
+}
+
+}  // namespace
+}  // namespace velmor
