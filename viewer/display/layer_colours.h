@@ -8,12 +8,9 @@
 #include <filesystem>
 #include <string_view>
 
-namespace velmor {
+#include "common/rgb.h"
 
-struct Rgb {
-  std::int16_t red = 0, green = 0, blue = 0;  // 0 ... 255
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+namespace velmor {
 
 // Entry 0 is the background; entry n (1 ... 8) is the layer of bit n - 1.
 using ColourTable = std::array<Rgb, 9>;

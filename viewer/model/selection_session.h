@@ -15,6 +15,7 @@ namespace velmor {
 struct SelectionMemory {
   CandidateList candidates;
   SelectionState selection;
+  SelectionColours colours;                      // selcol.dat as last read
   std::array<int, kMapKindCount> regionIndex{};  // region last chosen, per map kind
   int last200000Sheet = -1;  // the 1:200,000 dialog's remembered sheet; -1 after a kind change
 };

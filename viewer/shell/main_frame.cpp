@@ -6,7 +6,7 @@
 #include <QStatusBar>
 
 #include "viewer/shell/command_table.h"
-#include "viewer/shell/map_view.h"
+#include "viewer/view/map_view.h"
 #include "viewer/shell/toolbar_icons.h"
 
 namespace velmor {
@@ -24,8 +24,9 @@ constexpr int kCheckableCommands[] = {kCmdMap, kCmdLegend, kCmdScaleBar, kCmdWor
 
 QString CMainFrame::ProgramTitle() { return QStringLiteral("ルセナ（地図画像）表示ソフト Ver.4.2"); }
 
-CMainFrame::CMainFrame(AppPaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
-  view_ = new CVelmor3View(paths_, this);
+CMainFrame::CMainFrame(AppPaths& paths, DisplayRecords& records, QWidget* parent)
+    : QMainWindow(parent), paths_(paths) {
+  view_ = new CVelmor3View(paths_, records, this);
   setCentralWidget(view_);
   CreateActions();
   CreateMenus();
@@ -34,6 +35,11 @@ CMainFrame::CMainFrame(AppPaths& paths, QWidget* parent) : QMainWindow(parent), 
   SetDocumentTitle(QStringLiteral("無題"));
   connect(view_, &CVelmor3View::documentTitleChanged, this, &CMainFrame::SetDocumentTitle);
   connect(view_, &CVelmor3View::exitRequested, this, &QWidget::close);
+  connect(view_, &CVelmor3View::statusTextChanged, this, &CMainFrame::SetMessagePane);
+  connect(view_, &CVelmor3View::commandRequested, this, [this](int id) {
+    QAction* command = action(id);
+    if (command != nullptr && command->isEnabled()) command->trigger();
+  });
   resize(1000, 750);
 }
 

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "viewer/model/app_paths.h"
+#include "viewer/view/display_records.h"
 
 namespace velmor {
 
@@ -21,7 +22,7 @@ class CMainFrame : public QMainWindow {
   // The title of the program, also the caption of its messages.
   static QString ProgramTitle();
 
-  explicit CMainFrame(AppPaths& paths, QWidget* parent = nullptr);
+  CMainFrame(AppPaths& paths, DisplayRecords& records, QWidget* parent = nullptr);
 
   CVelmor3View* view() const { return view_; }
   QToolBar* toolBar() const { return toolBar_; }

@@ -14,17 +14,20 @@
 #include "viewer/shell/about_dialog.h"
 #include "viewer/shell/command_table.h"
 #include "viewer/shell/main_frame.h"
-#include "viewer/shell/map_view.h"
+#include "viewer/view/map_view.h"
 #include "viewer/shell/path_file.h"
+#include "viewer/opening/mount_table.h"
+#include "viewer/shell/selection_runner.h"
+#include "viewer/shell/view_commands.h"
 #include "viewer/setup/progress2_dialog.h"
 
 namespace velmor {
 
 ViewerApp::ViewerApp(Prompter* prompter, QObject* parent) : QObject(parent) {
-  frame_ = std::make_unique<CMainFrame>(paths_);
+  frame_ = std::make_unique<CMainFrame>(paths_, records_);
   // The main window loads the default colour tables relative to the current
   // directory, before the program folder is fixed.
-  LoadDefaultColours("tbl", layerColours_);
+  LoadDefaultColours("tbl", records_.colours);
   if (prompter == nullptr) {
     ownPrompter_ = std::make_unique<QtPrompter>(frame_.get(), QStringLiteral("Velmor"));
     prompter = ownPrompter_.get();
@@ -35,6 +38,7 @@ ViewerApp::ViewerApp(Prompter* prompter, QObject* parent) : QObject(parent) {
   }
   connect(frame_->view(), &CVelmor3View::exitRequested, this, [this] { exitRequested_ = true; });
   ConnectHelpCommands();
+  ConnectViewCommands();
 }
 
 ViewerApp::~ViewerApp() { Shutdown(); }
@@ -90,6 +94,44 @@ void ViewerApp::OpenProgramDocument(const char* fileName) {
   if (!prompter_->OpenDocument(document)) {
     prompter_->ShowMessage(document.string() + " を開けません。");
   }
+}
+
+void ViewerApp::ConnectViewCommands() {
+  OpenSheetHooks hooks;
+  hooks.runSelection = [this] { return RunSelection(); };
+  hooks.showHachijoNotice = [this] {
+    LabelFont font;
+    LoadLabelFont(font, paths_.tableFolder, 0);
+    QStringList lines;
+    const auto text =
+        ReadTextLines(std::filesystem::path(paths_.programFolder) / "caution.txt", 299);
+    for (const std::string& line : text.value_or(std::vector<std::string>{})) {
+      lines << QString::fromStdString(Cp932ToUtf8Lossy(line));
+    }
+    TextNoticeDialog dialog(QStringLiteral("八丈所属諸島の図葉について"), lines,
+                            ToQFont(font, 1), frame_.get());
+    dialog.exec();
+  };
+  hooks.dataFolder.driveOf = [](const std::filesystem::path& folder) {
+    const auto text = ReadTextLines("/proc/self/mountinfo", 4096);
+    if (!text) return FolderDrive::kLocal;  // no mount table: take the folder as local
+    std::string joined;
+    for (const std::string& line : *text) joined += line + "\n";
+    const std::vector<MountEntry> mounts = ParseMountInfo(joined);
+    std::error_code error;
+    const MountEntry* mount = MountOf(mounts, std::filesystem::absolute(folder, error));
+    if (mount == nullptr) return FolderDrive::kUnknown;
+    return DriveTypeOf(*mount) == DriveType::kRemote ? FolderDrive::kRemote : FolderDrive::kLocal;
+  };
+  hooks.dataFolder.discover = [this](const AppPaths& paths) { return catalogues_.Discover(paths); };
+  viewCommands_ = std::make_unique<ViewCommands>(*frame_, paths_, records_, *prompter_,
+                                                 std::move(hooks));
+}
+
+bool ViewerApp::RunSelection() {
+  if (!selectionMemory_) selectionMemory_ = NewSelectionMemory();
+  return RunSelectionDialog(paths_, catalogues_, records_.sheet, *selectionMemory_, *prompter_,
+                            frame_.get());
 }
 
 void ViewerApp::ConnectHelpCommands() {

@@ -10,11 +10,14 @@
 #include "viewer/model/app_paths.h"
 #include "viewer/shell/startup.h"
 #include "viewer/model/viewer_catalogues.h"
+#include "viewer/view/display_records.h"
 
 namespace velmor {
 
 class CMainFrame;
 class QtPrompter;
+class ViewCommands;
+struct SelectionMemory;
 
 class ViewerApp : public QObject {
   Q_OBJECT
@@ -43,17 +46,22 @@ class ViewerApp : public QObject {
   CMainFrame* frame() const { return frame_.get(); }
   Prompter& prompter() { return *prompter_; }
   ViewerCatalogues& catalogues() { return catalogues_; }
-  LayerColours& layerColours() { return layerColours_; }
+  LayerColours& layerColours() { return records_.colours; }
+  DisplayRecords& records() { return records_; }
 
  private:
   void ConnectHelpCommands();
+  void ConnectViewCommands();
+  bool RunSelection();
   void OpenProgramDocument(const char* fileName);
 
   AppPaths paths_;
   ViewerCatalogues catalogues_;
-  LayerColours layerColours_;  // current and default colour tables of the three kinds
+  DisplayRecords records_;  // view state, images, layer colours, displayed sheet
+  std::shared_ptr<SelectionMemory> selectionMemory_;
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<QtPrompter> ownPrompter_;
+  std::unique_ptr<ViewCommands> viewCommands_;
   Prompter* prompter_ = nullptr;
   bool settingsRead_ = false;
   bool exitRequested_ = false;

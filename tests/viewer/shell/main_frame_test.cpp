@@ -28,7 +28,8 @@ QStringList Entries(const QMenu* menu) {
 class MainFrameTest : public ::testing::Test {
  protected:
   AppPaths paths_;
-  CMainFrame frame_{paths_};
+  DisplayRecords records_;
+  CMainFrame frame_{paths_, records_};
 };
 
 TEST_F(MainFrameTest, MenuPopupsInOrder) {

@@ -1,4 +1,4 @@
-#include "viewer/shell/start_screen.h"
+#include "viewer/view/start_screen.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

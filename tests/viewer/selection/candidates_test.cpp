@@ -1,0 +1,404 @@
+// Candidate lists of the three dialogs built from the sample installation's
+// data folders (every 1:25,000 file arrangement, 1:50,000, 1:200,000 blocks)
+// and from small fixtures for replacement files and broken input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "catalogue/kanri_file.h"
+#include "catalogue/kanri_text.h"
+#include "geodesy/parameter_file_cache.h"
+#include "platform/scripted_prompter.h"
+#include "tests/viewer/selection/sample_fixture.h"
+#include "viewer/model/viewer_catalogues.h"
+#include "viewer/selection/candidates_25000.h"
+#include "viewer/selection/candidates_area.h"
+
+namespace velmor {
+namespace {
+
+using namespace selection_test;
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// The lines of a file, owned.
+std::vector<std::string> Lines(const fs::path& path) {
+  const std::string contents = ReadAll(path);
+  std::vector<std::string> lines;
+  for (std::string_view line : SplitFileLines(contents)) lines.emplace_back(line);
+  return lines;
+}
+
+// Finds every image except those whose file name is in `missing`.
+ImageSearch SearchExcept(std::set<std::string> missing) {
+  return [missing](const SheetCandidate& e) {
+    return missing.count(e.fileName) ? ImageFound{} : ImageFound{1, 1};
+  };
+}
+
+std::size_t CountIf(const CandidateList& list, auto predicate) {
+  return static_cast<std::size_t>(
+      std::count_if(list.entries.begin(), list.entries.end(), predicate));
+}
+
+const SheetCandidate* Find(const CandidateList& list, const std::string& fileName) {
+  for (const SheetCandidate& e : list.entries) {
+    if (e.fileName == fileName) return &e;
+  }
+  return nullptr;
+}
+
+class Candidates25000Test : public ::testing::Test {
+ protected:
+  Source25000 Build(const AppPaths& paths, int arrangement, std::int32_t region,
+                    ImageSearch search = SearchExcept({})) {
+    const Candidates25000Context context{
+        paths,
+        program,
+        arrangement,
+        IndexedShiftLookup(ViewerCatalogues::ShiftSettings(paths, kMapKind25000), cache),
+        search,
+        prompter};
+    return BuildCandidates25000(list, region, context);
+  }
+
+  ProgramCatalogues program;
+  ParameterFileCache cache;
+  ScriptedPrompter prompter;
+  CandidateList list;
+};
+
+TEST_F(Candidates25000Test, SheetNameArrangementReadsBothRecordFiles) {
+  const AppPaths paths = SamplePaths(kMapKind25000, "data25000_new");
+  EXPECT_EQ(Build(paths, kArrangementSheetNames, 5339, SearchExcept({"533954"})),
+            Source25000::kRecordFiles);
+  ASSERT_EQ(list.entries.size(), 18u);
+  EXPECT_EQ(CountIf(list, [](const SheetCandidate& e) { return e.frameType == 1; }), 10u);
+  EXPECT_EQ(CountIf(list, [](const SheetCandidate& e) { return e.frameType == 2; }), 8u);
+  // The two undisplayed sub-sheets follow their displayed sheet 533936.
+  EXPECT_EQ(CountIf(list, [](const SheetCandidate& e) { return e.displayFlag == 0; }), 2u);
+  EXPECT_EQ(CountIf(list, [](const SheetCandidate& e) { return e.recordSource == 1; }), 18u);
+  const SheetCandidate* kichijoji = Find(list, "533944");
+  ASSERT_NE(kichijoji, nullptr);
+  EXPECT_EQ(kichijoji->name, Sjis("吉祥寺"));
+  EXPECT_EQ(kichijoji->lineIndex, 0);
+  EXPECT_EQ(kichijoji->folderCodes[4], 5339);
+  EXPECT_EQ(kichijoji->imageNameUsed, 1);
+  EXPECT_EQ(kichijoji->swCorner / 10000, 5339);
+  EXPECT_EQ(Find(list, "533954")->imageStatus, 0);
+  EXPECT_EQ(Find(list, "533954")->imageNameUsed, 0);
+  EXPECT_TRUE(prompter.records().empty());
+  // Another region of the same files has none of these sheets.
+  Build(paths, kArrangementSheetNames, 5340);
+  EXPECT_TRUE(list.entries.empty());
+}
+
+TEST_F(Candidates25000Test, FrameFileAndUpperCaseArrangements) {
+  // Without kanri2kt.csv the record files are still read in arrangement 1.
+  const fs::path folder = FreshFolder("arrangement1");
+  for (const char* name : {"kanri2kw.csv", "kanri2kn.csv"}) {
+    fs::copy_file(SampleRoot() / "data25000_new" / name, folder / name);
+  }
+  AppPaths paths = SamplePaths(kMapKind25000, "data25000_new");
+  paths.currentDataFolder = folder.string();
+  EXPECT_EQ(Build(paths, kArrangementFrameFiles, 5339), Source25000::kRecordFiles);
+  EXPECT_EQ(list.entries.size(), 18u);
+  // Discs name the files in upper case.
+  Build(SamplePaths(kMapKind25000, "data25000_upper"), kArrangementSheetNames, 5340);
+  EXPECT_EQ(list.entries.size(), 4u);
+}
+
+TEST_F(Candidates25000Test, NationwideArrangementReadsTheAllFiles) {
+  const AppPaths paths = SamplePaths(kMapKind25000, "data25000_all");
+  EXPECT_EQ(Build(paths, kArrangementNationwide, 5235), Source25000::kRecordFiles);
+  ASSERT_EQ(list.entries.size(), 2u);
+  EXPECT_EQ(list.entries[0].frameType, 1);
+  Build(paths, kArrangementNationwide, 5740);
+  ASSERT_EQ(list.entries.size(), 1u);
+  EXPECT_EQ(list.entries[0].frameType, 2);
+}
+
+TEST_F(Candidates25000Test, MissingRecordFileStopsWithItsPath) {
+  const fs::path folder = FreshFolder("no-new-frame");
+  fs::copy_file(SampleRoot() / "data25000_new" / "kanri2kt.csv", folder / "kanri2kt.csv");
+  AppPaths paths = SamplePaths(kMapKind25000, "data25000_new");
+  paths.currentDataFolder = folder.string();
+  Build(paths, kArrangementSheetNames, 5339);
+  EXPECT_TRUE(list.entries.empty());
+  ASSERT_EQ(prompter.Texts().size(), 1u);
+  EXPECT_EQ(prompter.Texts()[0],
+            "管理ファイル(" + (folder / "kanri2kw.csv").string() + ")がありません。");
+
+  prompter.Clear();
+  paths.replacementMode[0] = true;
+  paths.replacement[0].sheetNames = folder / "kanri2kt.csv";
+  paths.replacement[0].newFrame = folder / "gone2kw.csv";
+  Build(paths, kArrangementSheetNames, 5339);
+  ASSERT_EQ(prompter.Texts().size(), 1u);
+  EXPECT_EQ(prompter.Texts()[0],
+            "差し替え指定の管理ファイル(" + (folder / "gone2kw.csv").string() + ")がありません。");
+}
+
+TEST_F(Candidates25000Test, MergeAddsStoredSheetsOfTheRegion) {
+  // A sheet of the region kept only in the viewer's own catalogue.
+  std::string line = Lines(SampleRoot() / "data25000_new" / "kanri2kn.csv")[1];
+  line.replace(0, 6, "533901");
+  ASSERT_TRUE(AddRecord(program.oldFrame.Records(), program.regions, ParseOldFrameLine(line), {},
+                        CornerDatum::kWorld));
+  KANRI2KTN row;
+  row.frameType = 2;
+  row.fileName = "533901";
+  row.displayFlag = 1;
+  row.name = Sjis("保存図");
+  row.recordedFolder = "/media/disc/";
+  program.sheetNames.PutRow(row);
+  Build(SamplePaths(kMapKind25000, "data25000_new"), kArrangementSheetNames, 5339);
+  ASSERT_EQ(list.entries.size(), 19u);
+  EXPECT_EQ(list.entries.back().fileName, "533901");
+  EXPECT_EQ(list.entries.back().name, Sjis("保存図"));
+  EXPECT_EQ(list.entries.back().recordedFolder, "/media/disc/");
+}
+
+TEST_F(Candidates25000Test, ProgramCataloguesWhenTheDataFolderHoldsTheCombinedFile) {
+  const fs::path folder = FreshFolder("combined");
+  WriteFile(folder / "kanri2ktn.csv", "header\n");
+  for (const char* name : {"kanri2kw.csv", "kanri2kn.csv"}) {
+    const auto lines = Lines(SampleRoot() / "data25000_new" / name);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      KANRI2K record = std::string(name) == "kanri2kw.csv" ? ParseNewFrameLine(lines[i])
+                                                           : ParseOldFrameLine(lines[i]);
+      KANRI2KTN row;
+      row.frameType = record.frameType;
+      row.fileName = record.fileName;
+      row.displayFlag = record.displayFlag;
+      row.nameKey1 = record.nameKey1;
+      row.nameKey2 = record.nameKey2;
+      row.recordedFolder = "/found/";
+      program.sheetNames.PutRow(row);
+      AddRecord(record.frameType == 1 ? program.newFrame.Records() : program.oldFrame.Records(),
+                program.regions, record, {}, CornerDatum::kWorld);
+    }
+  }
+  AppPaths paths = SamplePaths(kMapKind25000, "data25000_new");
+  paths.currentDataFolder = folder.string();
+  EXPECT_EQ(Build(paths, kArrangementSheetNames, 5339), Source25000::kProgramCatalogues);
+  EXPECT_EQ(list.entries.size(), 18u);
+  EXPECT_EQ(list.entries[0].recordedFolder, "/found/");
+  EXPECT_EQ(list.entries[0].folderCodes[4], 5339);
+  // In the replacement mode the viewer's catalogues are not the source.
+  paths.replacementMode[0] = true;
+  EXPECT_NE(Build(paths, kArrangementSheetNames, 5339), Source25000::kProgramCatalogues);
+}
+
+TEST_F(Candidates25000Test, PlainManagementFilesGiveFrameTypeZero) {
+  const AppPaths tokyo = SamplePaths(kMapKind25000, "data25000_old60");
+  EXPECT_EQ(Build(tokyo, kArrangementSheetNames, 5339), Source25000::kKanriFiles);
+  ASSERT_EQ(list.entries.size(), 4u);
+  const SheetCandidate* haijima = Find(list, "533942");
+  ASSERT_NE(haijima, nullptr);
+  EXPECT_EQ(haijima->frameType, 0);
+  EXPECT_EQ(haijima->recordFileKind, 1);
+  EXPECT_EQ(haijima->sheetCode, "533942");
+  EXPECT_EQ(haijima->altFileName, "533942");
+  EXPECT_EQ(haijima->swCorner, 53394200);  // 35°40', 139°15' Tokyo datum
+  EXPECT_EQ(haijima->folderCodes[0], 5339);
+  EXPECT_EQ(haijima->folderCodes[4], 5339);
+  // Kept sheets without a sheet-name row get one.
+  EXPECT_GE(program.sheetNames.FindRow("533942", -1, -1), 0);
+  EXPECT_EQ(program.sheetNames.RowCount(), 4u);
+
+  // The world-datum file alone: corners shifted back to the same frames.
+  const fs::path folder = FreshFolder("world-only");
+  fs::copy_file(SampleRoot() / "data25000_old60" / "kanri2k.csv", folder / "kanri2K.csv");
+  AppPaths world = tokyo;
+  world.currentDataFolder = folder.string();
+  CandidateList tokyoList = list;
+  Build(world, kArrangementSheetNames, 5339);
+  ASSERT_EQ(list.entries.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(list.entries[i].recordFileKind, 2);
+    EXPECT_EQ(list.entries[i].swCorner, tokyoList.entries[i].swCorner) << i;
+    EXPECT_EQ(list.entries[i].neCorner, tokyoList.entries[i].neCorner) << i;
+    EXPECT_FALSE(list.entries[i].fileCreationDate.empty());
+  }
+  // A data folder with kanri.csv only is read too.
+  Build(SamplePaths(kMapKind25000, "data25000_old52"), kArrangementSheetNames, 5439);
+  EXPECT_EQ(list.entries.size(), 4u);
+}
+
+TEST_F(Candidates25000Test, WorldDatumLineWithWrongFieldCountEndsTheReading) {
+  const fs::path folder = FreshFolder("field-count");
+  auto lines = Lines(SampleRoot() / "data25000_old60" / "kanri2k.csv");
+  WriteFile(folder / "kanri2k.csv", std::string(lines[0]) + "\n" + std::string(lines[1]) +
+                                        "\n533943,short,line\n" + std::string(lines[3]) + "\n");
+  AppPaths paths = SamplePaths(kMapKind25000, "data25000_old60");
+  paths.currentDataFolder = folder.string();
+  Build(paths, kArrangementSheetNames, 5339);
+  EXPECT_EQ(list.entries.size(), 1u);
+  ASSERT_EQ(prompter.Texts().size(), 1u);
+  EXPECT_EQ(prompter.Texts()[0], "管理ファイルの項目数が異なるため、正常に表示できません。");
+}
+
+TEST_F(Candidates25000Test, ReplacementRecordsReplaceNearFramesAndAppendOthers) {
+  const fs::path folder = FreshFolder("replacement25000");
+  const auto lines = Lines(SampleRoot() / "data25000_old60" / "kanri.csv");
+  std::string near = std::string(lines[1]);  // 拝島, corners moved by 15 seconds
+  for (const char* from : {",0.0,139,15,0.0,", ",0.0,139,22,30.0,"}) {
+    std::string to = from;
+    to.replace(to.find("0.0,139"), 3, "15.0");
+    for (std::size_t at; (at = near.find(from)) != std::string::npos;)
+      near.replace(at, std::strlen(from), to);
+  }
+  std::string far = std::string(lines[2]);
+  far.replace(far.find(",35,45,0.0,"), 11, ",35,46,0.0,");
+  WriteFile(folder / "kanri.csv", std::string(lines[0]) + "\n" + near + "\n" + far + "\n");
+  AppPaths paths = SamplePaths(kMapKind25000, "data25000_old60");
+  paths.replacementMode[0] = true;
+  paths.replacement[0].tokyo = folder / "kanri.csv";
+  Build(paths, kArrangementSheetNames, 5339);
+  ASSERT_EQ(list.entries.size(), 5u);
+  EXPECT_EQ(Find(list, "533942")->recordSource, 2);
+  EXPECT_EQ(list.entries.back().fileName, "533943");
+  EXPECT_EQ(list.entries.back().recordSource, 2);
+  EXPECT_EQ(list.entries.back().lineIndex, 1);
+  EXPECT_EQ(CountIf(list, [](const SheetCandidate& e) { return e.recordSource == 1; }), 3u);
+}
+
+class AreaCandidatesTest : public ::testing::Test {
+ protected:
+  AreaCandidatesContext Context(const AppPaths& paths, int kind) {
+    return AreaCandidatesContext{
+        paths, IndexedShiftLookup(ViewerCatalogues::ShiftSettings(paths, kind), cache),
+        SearchExcept({"533926"}), prompter};
+  }
+  ParameterFileCache cache;
+  ScriptedPrompter prompter;
+  CandidateList list;
+};
+
+TEST_F(AreaCandidatesTest, Sheets50000OfARegion) {
+  const AppPaths paths = SamplePaths(kMapKind50000, "data50000");
+  BuildCandidates50000(list, 5339, Context(paths, kMapKind50000));
+  ASSERT_EQ(list.entries.size(), 4u);
+  const SheetCandidate& first = list.entries[0];
+  EXPECT_EQ(first.fileName, "533944");
+  EXPECT_EQ(first.name, Sjis("東京西北部"));
+  EXPECT_EQ(first.frameType, 0);
+  EXPECT_EQ(first.recordSource, 1);
+  EXPECT_EQ(first.recordFileKind, 1);
+  EXPECT_EQ(first.surveyBasic, "S3");
+  EXPECT_EQ(first.surveyPartial, "H15");
+  EXPECT_EQ(first.publicationDate, "H16.10.1");
+  EXPECT_EQ(first.swCorner, 53394400);           // 35°40', 139°30'
+  EXPECT_FALSE(first.fileCreationDate.empty());  // from kanri2k.csv field 59
+  EXPECT_EQ(Find(list, "533926")->imageNameUsed, 0);
+  BuildCandidates50000(list, 4739, Context(paths, kMapKind50000));
+  EXPECT_EQ(list.entries.size(), 1u);
+}
+
+TEST_F(AreaCandidatesTest, Replacement50000NeedsExactlyEqualCorners) {
+  const fs::path folder = FreshFolder("replacement50000");
+  const auto lines = Lines(SampleRoot() / "data50000" / "kanri.csv");
+  std::string same = std::string(lines[1]);
+  std::string moved = std::string(lines[2]);
+  moved.replace(moved.find(",35,50,0.0,"), 11, ",35,50,0.1,");
+  WriteFile(folder / "kanri.csv", std::string(lines[0]) + "\n" + same + "\n" + moved + "\n");
+  AppPaths paths = SamplePaths(kMapKind50000, "data50000");
+  paths.replacementMode[1] = true;
+  paths.replacement[1].tokyo = folder / "kanri.csv";
+  BuildCandidates50000(list, 5339, Context(paths, kMapKind50000));
+  ASSERT_EQ(list.entries.size(), 5u);
+  EXPECT_EQ(list.entries[0].recordSource, 2);
+  EXPECT_EQ(list.entries[1].recordSource, 1);
+  EXPECT_EQ(list.entries.back().recordSource, 2);
+  EXPECT_EQ(list.entries.back().fileName, "533946");
+}
+
+TEST_F(AreaCandidatesTest, Blocks200000WithTheCombinedFile) {
+  const AppPaths paths = SamplePaths(kMapKind200000, "data200000");
+  const auto blocks = ReadBlockAreas(paths.currentDataFolder);
+  ASSERT_TRUE(blocks.has_value());
+  const RegionBlock& islands = (*blocks)[4];
+  ASSERT_TRUE(BuildCandidates200000(list, islands, Context(paths, kMapKind200000)));
+  // 5239 lies in the block; 4042 always belongs and its kanri2kz.csv record
+  // replaces the kanri.csv one; its two insets follow.
+  ASSERT_EQ(list.entries.size(), 4u);
+  EXPECT_EQ(list.entries[0].sheetCode, "5239");
+  EXPECT_EQ(list.entries[1].sheetCode, "4042");
+  EXPECT_EQ(list.entries[1].recordSource, 2);
+  EXPECT_EQ(list.entries[1].recordFileKind, 3);
+  EXPECT_EQ(list.entries[2].name, Sjis("母島"));
+  EXPECT_EQ(list.entries[2].displayFlag, 0);
+  EXPECT_EQ(list.entries[2].nameKey1, 1);
+  EXPECT_EQ(list.entries[2].recordSource, 1);
+
+  const RegionBlock& kanto = (*blocks)[2];
+  ASSERT_TRUE(BuildCandidates200000(list, kanto, Context(paths, kMapKind200000)));
+  std::set<std::string> codes;
+  for (const SheetCandidate& e : list.entries) codes.insert(e.sheetCode);
+  EXPECT_TRUE(codes.count("5339"));
+  EXPECT_TRUE(codes.count("5340"));
+  EXPECT_FALSE(codes.count("4042"));
+  EXPECT_FALSE(codes.count("6841"));
+  for (const SheetCandidate& e : list.entries) {
+    EXPECT_EQ(e.displayFlag, 1);
+    EXPECT_EQ(e.surveyPartial, " ");
+    EXPECT_FALSE(e.fileCreationDate.empty()) << e.sheetCode;  // field 48 of kanri2k.csv
+  }
+}
+
+TEST_F(AreaCandidatesTest, BlockMembershipAllowsOneGridUnit) {
+  RegionBlock block;
+  block.swCorner = 53390000;  // x 3120, y 4240
+  block.neCorner = 53397777;  // x 3197, y 4317
+  block.fileName = "map11.dat";
+  SheetCandidate e;
+  auto at = [&e](double x1, double y1, double x2, double y2) {
+    e.corners[1] = {x1, y1};
+    e.corners[3] = {x2, y2};
+    return e;
+  };
+  EXPECT_TRUE(BelongsToBlock(at(3119, 4239, 3198, 4318), block));
+  EXPECT_FALSE(BelongsToBlock(at(3118.9, 4240, 3190, 4300), block));
+  EXPECT_FALSE(BelongsToBlock(at(3120, 4240, 3198.1, 4300), block));
+  e = at(0, 0, 1, 1);
+  e.sheetCode = "4042";
+  EXPECT_FALSE(BelongsToBlock(e, block));
+  block.fileName = "map22.dat";
+  EXPECT_TRUE(BelongsToBlock(e, block));
+}
+
+TEST_F(AreaCandidatesTest, MissingBlockFileOrUnsafeName) {
+  const AppPaths paths = SamplePaths(kMapKind200000, "data200000");
+  list.entries.resize(3);
+  RegionBlock block;
+  block.fileName = "map99.dat";
+  EXPECT_FALSE(BuildCandidates200000(list, block, Context(paths, kMapKind200000)));
+  EXPECT_TRUE(list.entries.empty());
+  block.fileName = "../data50000/index.csv";
+  EXPECT_FALSE(BuildCandidates200000(list, block, Context(paths, kMapKind200000)));
+  ASSERT_EQ(prompter.Texts().size(), 2u);
+  EXPECT_EQ(prompter.Texts()[0], "(" + (fs::path(paths.currentDataFolder) / "map99.dat").string() +
+                                     ")ファイルがオープンできません．");
+}
+
+TEST_F(AreaCandidatesTest, NoManagementFileMeansNoFramesAndNoMessage) {
+  AppPaths paths = SamplePaths(kMapKind50000, "data50000");
+  paths.currentDataFolder = FreshFolder("empty50000").string();
+  BuildCandidates50000(list, 5339, Context(paths, kMapKind50000));
+  EXPECT_TRUE(list.entries.empty());
+  EXPECT_TRUE(prompter.records().empty());
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,178 @@
+#include "viewer/shell/open_sheet.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "common/cp932.h"
+#include "platform/scripted_prompter.h"
+#include "viewer/shell/command_guard.h"
+#include "viewer/shell/legend_loading.h"
+#include "viewer/shell/map_legend_switch.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CommandGuard, HalfSelectedBitmapRangeRefusesElseToolsAreCancelled) {
+  ScriptedPrompter prompter;
+  ViewState view;
+  view.tools.bitmapRange = true;
+  view.tools.bitmapRangeState = 1;
+  EXPECT_EQ(CommandGuard(view, prompter), 1);
+  EXPECT_EQ(prompter.Texts().at(0),
+            "BMPﾌｧｲﾙ出力の範囲を指定中です。\n\n（中断する場合は、ﾏｳｽ右ﾎﾞﾀﾝをｸﾘｯｸしてください。）");
+  view.tools = MouseTools{};
+  view.tools.zoomRectangle = true;
+  view.tools.measuredPoints = 2;
+  EXPECT_EQ(CommandGuard(view, prompter), 0);
+  EXPECT_FALSE(view.tools.zoomRectangle);
+  EXPECT_EQ(view.tools.measuredPoints, 0);
+}
+
+TEST(MapLegendSwitch, LegendKeepsTheMapPlace) {
+  ViewState view;
+  view.displayMode = DisplayMode::kMagnified;
+  view.lastScroll = {30, 40};
+  EXPECT_TRUE(SwitchToLegend(view));
+  EXPECT_EQ(view.displayMode, DisplayMode::kLegend);
+  EXPECT_EQ(view.savedMode, DisplayMode::kMagnified);
+  EXPECT_EQ(view.scrollOrigin, (ScrollPoint{30, 40}));
+  EXPECT_FALSE(SwitchToLegend(view));
+  EXPECT_TRUE(SwitchToMap(view));
+  EXPECT_EQ(view.displayMode, DisplayMode::kMagnified);
+  EXPECT_EQ(view.savedMode, DisplayMode::kLegend);
+  EXPECT_EQ(view.drawPhase, kPhaseApply);
+  EXPECT_FALSE(SwitchToMap(view));
+}
+
+TEST(LegendLoading, KeysAndReloadRule) {
+  EXPECT_EQ(LegendKey(kMapKind25000, 1, 0), "新凡例");
+  EXPECT_EQ(LegendKey(kMapKind25000, 2, 0), "旧凡例");
+  EXPECT_EQ(LegendKey(kMapKind50000, 0, 1), "北方50000凡例");
+  EXPECT_EQ(LegendKey(kMapKind50000, 0, 2), "50000凡例");
+  EXPECT_EQ(LegendKey(kMapKind200000, 0, 0), "200000凡例");
+  LegendState legend;
+  EXPECT_TRUE(LegendReloadNeeded(legend, kMapKind50000, 0)) << "nothing in memory";
+  legend.loaded = true;
+  legend.mapKind = kMapKind50000;
+  EXPECT_FALSE(LegendReloadNeeded(legend, kMapKind50000, 0));
+  EXPECT_TRUE(LegendReloadNeeded(legend, kMapKind50000, 1));
+  EXPECT_TRUE(LegendReloadNeeded(legend, kMapKind200000, 0)) << "another kind's legend";
+  legend.mapKind = kMapKind25000;
+  EXPECT_TRUE(LegendReloadNeeded(legend, kMapKind25000, 0)) << "1:25,000 reloads every time";
+}
+
+class OpenSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("velmor_open_" + std::to_string(::getpid()));
+    fs::create_directories(root_ / "program/tbl");
+    fs::create_directories(root_ / "data");
+    paths_.programFolder = (root_ / "program").string() + "/";
+    paths_.tableFolder = paths_.programFolder + "tbl/";
+    paths_.mapKind = kMapKind50000;
+    paths_.currentDataFolder = (root_ / "data").string() + "/";
+    LoadDefaultColours(paths_.tableFolder, records_.colours);
+    hooks_.runSelection = [this] { ++selections_; return selectionOk_; };
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // A legend header of width x height (no pixel data needed for the size check).
+  void WriteLegend(const std::string& name, std::uint16_t width, std::uint16_t height) {
+    std::ofstream(root_ / "program/tbl/velmor.ini")
+        << Utf8ToCp932Lossy("[凡例]\n50000凡例=" + name + "\n");
+    const std::uint8_t w0 = width & 0xFF, w1 = width >> 8, h0 = height & 0xFF, h1 = height >> 8;
+    std::vector<std::uint8_t> bytes = {'I', 'I', 42, 0, 8, 0, 0, 0, 4, 0,
+                                       0x00, 1, 3, 0, 1, 0, 0, 0, w0, w1, 0, 0,
+                                       0x01, 1, 3, 0, 1, 0, 0, 0, h0, h1, 0, 0,
+                                       0x03, 1, 3, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                                       0x11, 1, 4, 0, 1, 0, 0, 0, 62, 0, 0, 0,
+                                       0, 0, 0, 0};
+    bytes.resize(bytes.size() + 8 * 4, 0x81);  // uncompressed rows
+    std::ofstream(root_ / "program" / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+
+  OpenOutcome Open() {
+    OpenSheetContext context{paths_, records_, prompter_};
+    return OpenSheet(context, hooks_);
+  }
+
+  fs::path root_;
+  AppPaths paths_;
+  DisplayRecords records_;
+  ScriptedPrompter prompter_;
+  OpenSheetHooks hooks_;
+  int selections_ = 0;
+  bool selectionOk_ = true;
+};
+
+TEST_F(OpenSheetTest, FolderChecksComeBeforeTheSelection) {
+  paths_.currentDataFolder.clear();
+  EXPECT_EQ(Open(), OpenOutcome::kStopped);
+  const std::string missing = (root_ / "nothing").string() + "/";
+  paths_.currentDataFolder = missing;
+  EXPECT_EQ(Open(), OpenOutcome::kStopped);
+  EXPECT_EQ(selections_, 0);
+  ASSERT_EQ(prompter_.Texts().size(), 2u);
+  EXPECT_EQ(prompter_.Texts()[0],
+            "読込みデータのパスが指定されていません。\n「ファイル」メニューの「地図の種類」でデータの読込み先を\n指定してください。");
+  EXPECT_EQ(prompter_.Texts()[1], "指定のフォルダ\n " + missing +
+                                      " \nは存在しません。\n「ファイル」メニューの「地図の種類」でデータの読込み先を\n指定してください。");
+}
+
+TEST_F(OpenSheetTest, DataCheckOfTheFolderReadAtStartUp) {
+  paths_.savedDataFolders[kMapKind50000 - 1] = paths_.currentDataFolder;
+  hooks_.dataFolder.discover = [](const AppPaths&) { return kMapKind25000; };
+  EXPECT_EQ(Open(), OpenOutcome::kStopped);
+  EXPECT_EQ(paths_.mapKind, kMapKindNone);
+  EXPECT_TRUE(prompter_.Texts().at(0).starts_with("管理データに不備があります。"));
+  paths_.mapKind = kMapKind50000;
+  hooks_.dataFolder.discover = [](const AppPaths&) { return -1; };
+  EXPECT_EQ(Open(), OpenOutcome::kStopped);
+  EXPECT_TRUE(prompter_.Texts().at(1).starts_with("データが見つかりません。"));
+  hooks_.dataFolder.driveOf = [](const fs::path&) { return FolderDrive::kUnknown; };
+  EXPECT_EQ(Open(), OpenOutcome::kMapKindNeeded);
+  EXPECT_EQ(paths_.mapKind, kMapKindNone);
+  EXPECT_EQ(selections_, 0);
+}
+
+TEST_F(OpenSheetTest, CancelledSelectionAndLoadRequest) {
+  selectionOk_ = false;
+  EXPECT_EQ(Open(), OpenOutcome::kSelectionCancelled);
+  selectionOk_ = true;
+  WriteLegend("legend.tif", 8, 4);
+  records_.image.image_loaded = 1;
+  EXPECT_EQ(Open(), OpenOutcome::kLoadRequested);
+  EXPECT_EQ(records_.view.drawPhase, kPhaseLoadPending);
+  EXPECT_EQ(records_.image.image_loaded, 0);
+  EXPECT_TRUE(records_.legend.loaded);
+  EXPECT_EQ(records_.legend.image.info.width, 8);
+}
+
+TEST_F(OpenSheetTest, OversizedLegendEndsTheCommand) {
+  WriteLegend("big.tif", 3000, 2500);
+  records_.view.drawPhase = kPhaseSteady;
+  EXPECT_EQ(Open(), OpenOutcome::kStopped);
+  EXPECT_EQ(prompter_.Texts().back(), "データの横方向の画素がオーバーしています。");
+  EXPECT_EQ(records_.view.drawPhase, kPhaseSteady);
+}
+
+TEST_F(OpenSheetTest, ChangedColoursAskWhenASheetWasShown) {
+  WriteLegend("legend.tif", 8, 4);
+  records_.colours.Current(kMapKind50000)[3] = {1, 2, 3};
+  records_.view.sheetLoaded = true;
+  prompter_.QueueAnswer(false);
+  EXPECT_EQ(Open(), OpenOutcome::kLoadRequested);
+  EXPECT_EQ(prompter_.Texts().back(), "表示内容の設定に変更があります。\n初期の設定に戻しますか。");
+  EXPECT_EQ(records_.colours.Current(kMapKind50000)[3], (Rgb{1, 2, 3})) << "No keeps them";
+  prompter_.QueueAnswer(true);
+  EXPECT_EQ(Open(), OpenOutcome::kLoadRequested);
+  EXPECT_EQ(records_.colours.Current(kMapKind50000), records_.colours.Default(kMapKind50000));
+}
+
+}  // namespace
+}  // namespace velmor

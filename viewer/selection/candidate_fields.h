@@ -1,0 +1,91 @@
+// Pieces shared by the candidate list builders of the three selection
+// dialogs: splitting the first field, corners to grid points, mesh codes,
+// matching replacement records and the image search hook.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/derived_values.h"
+#include "catalogue/kanri_records.h"
+#include "viewer/model/candidate_list.h"
+
+namespace velmor {
+
+// What the image search found for an entry.
+struct ImageFound {
+  std::int16_t imageStatus = 0;    // 0 not found, 1 data or recorded folder, 2 copy folder
+  std::int16_t imageNameUsed = 0;  // 0 none, 1 fileName, 2 altFileName
+};
+// The image search run while a list is built; an empty function finds nothing.
+using ImageSearch = std::function<ImageFound(const SheetCandidate&)>;
+
+void RunImageSearch(const ImageSearch& search, SheetCandidate& entry);
+
+// The file names of a record's first field. A field of exactly `codeLength`
+// bytes is all three; a shorter one is fileName and altFileName with no code;
+// a longer one gives the code (its first codeLength bytes), fileName (the
+// whole field) and altFileName (the rest after the code).
+struct FirstField {
+  std::string fileName, sheetCode, altFileName;
+};
+FirstField SplitFirstField(std::string_view field, std::size_t codeLength);
+
+// Grid points of the four corners (NW, SW, SE, NE). World-datum corners are
+// shifted back to the Tokyo datum and rounded to whole units.
+std::array<GridPoint, 4> TokyoCornerGrid(const CornerTexts& corners);
+std::array<GridPoint, 4> WorldCornerGridToTokyo(const CornerTexts& corners,
+                                                const CornerShifts& shifts);
+
+// swCorner, neCorner and the four corner folder codes from the corners
+// (each corner moved 0.1 unit into the sheet); the fifth folder code is
+// `fifthFolderCode`.
+void SetFrameCodes(SheetCandidate& entry, std::int32_t fifthFolderCode);
+
+// True when every corner of `a` lies within 20 seconds of arc of the same
+// corner of `b`.
+bool CornersWithin20Seconds(const SheetCandidate& a, const SheetCandidate& b);
+
+// Copies a catalogue record into a candidate: frame type, display flag,
+// name keys, names, survey history, dates, file names, corners and codes.
+SheetCandidate CandidateFromRecord(const KANRI2K& record);
+
+// The leading integer of a text divided by 100 (a sheet's region code).
+std::int32_t RegionOfSheetNumber(std::string_view text);
+
+// Case-insensitive (ASCII) equality of file names.
+bool SameFileName(std::string_view a, std::string_view b);
+
+// Field `position` of every data line of a world-datum file, keyed by the
+// first field (names compared without regard to case); used to take the
+// file creation dates. nullopt when the file cannot be opened.
+std::optional<std::vector<std::pair<std::string, std::string>>> ReadFieldByFirstField(
+    const std::filesystem::path& path, int position);
+
+// The value for `fileName` from such a table; empty when there is none.
+std::string LookUpByFileName(const std::vector<std::pair<std::string, std::string>>& table,
+                             std::string_view fileName);
+
+// The data lines of a file (header skipped) with their line index; nullopt
+// when it cannot be opened. Names are matched without regard to case.
+struct DataLine {
+  std::string_view text;
+  std::int16_t lineIndex = 0;
+};
+struct DataFile {
+  std::shared_ptr<const std::string> contents;  // the lines point into it
+  std::vector<DataLine> lines;
+};
+std::optional<DataFile> ReadDataFile(const std::filesystem::path& path);
+
+// A text cut to a buffer width without splitting a two-byte character.
+std::string Cut(std::string_view text, std::size_t maxBytes);
+
+}  // namespace velmor

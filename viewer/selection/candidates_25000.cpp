@@ -1,0 +1,312 @@
+#include "viewer/selection/candidates_25000.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/kanri_classify.h"
+#include "catalogue/kanri_file.h"
+#include "catalogue/kanri_text.h"
+#include "catalogue/region_merge.h"
+#include "common/map_kind.h"
+
+namespace velmor {
+namespace {
+
+constexpr std::size_t kMax = kMaxCandidates;
+
+std::string PathText(const std::filesystem::path& path) { return path.string(); }
+
+std::string MissingFileMessage(const std::filesystem::path& path, bool replacement) {
+  return std::string(replacement ? "差し替え指定の管理ファイル(" : "管理ファイル(") +
+         PathText(path) + ")がありません。";
+}
+
+// The list being built with, for the entries read from the data folder, the
+// records they came from (for the merge into the viewer's catalogues).
+struct Building {
+  CandidateList& list;
+  std::vector<MergeCandidate> merge;  // parallel to list entries while only data-folder ones
+};
+
+// Source 1: the rows of the sheet-name list that lie in the region.
+void FromProgramCatalogues(CandidateList& list, std::int32_t region,
+                           const Candidates25000Context& c) {
+  for (const KANRI2KTN& row : c.program.sheetNames.Rows()) {
+    if (list.entries.size() >= kMax) break;
+    const KANRI2K* record = nullptr;
+    if (row.frameType == 1) {
+      const bool keyed = row.displayFlag == 1;
+      record = c.program.newFrame.Records().FindPointer(row.fileName, keyed ? row.nameKey1 : -1,
+                                                        keyed ? row.nameKey2 : -1);
+    } else {
+      record = c.program.oldFrame.Records().FindPointer(row.fileName, row.nameKey1, row.nameKey2);
+    }
+    if (record == nullptr || RegionOfSheetNumber(record->fileName) != region) continue;
+    SheetCandidate entry = CandidateFromRecord(*record);
+    entry.recordedFolder = Cut(row.recordedFolder, 399);
+    entry.recordedNote = Cut(row.recordedNote, 399);
+    entry.recordSource = 1;
+    entry.folderCodes[4] = region;
+    list.entries.push_back(std::move(entry));
+  }
+}
+
+// The record files of source 2, in reading order, with whether each one
+// must exist.
+struct RecordFile {
+  std::filesystem::path path;
+  bool newFrame = true;
+  bool required = false;
+};
+
+struct RecordFiles {
+  std::vector<RecordFile> files;
+  bool replacement = false;
+  bool anyRequired = false;  // at least one of them must exist
+};
+
+RecordFiles RecordFilesOf(const Candidates25000Context& c) {
+  RecordFiles r;
+  const std::filesystem::path data = c.paths.currentDataFolder;
+  if (c.paths.replacementMode[0]) {
+    r.replacement = true;
+    const ReplacementPaths& p = c.paths.replacement[0];
+    if (!p.newFrame.empty()) r.files.push_back({p.newFrame, true, true});
+    if (!p.oldFrame.empty()) r.files.push_back({p.oldFrame, false, true});
+    return r;
+  }
+  if (c.arrangement == kArrangementNationwide) {
+    r.files = {{data / "kanri2kw_all.csv", true, false}, {data / "kanri2kn_all.csv", false, false}};
+    r.anyRequired = true;
+  } else if (c.arrangement == kArrangementFrameFiles) {
+    r.files = {{data / "kanri2kw.csv", true, false}, {data / "kanri2kn.csv", false, false}};
+    r.anyRequired = true;
+  } else {
+    r.files = {{data / "kanri2kw.csv", true, true}, {data / "kanri2kn.csv", false, false}};
+  }
+  return r;
+}
+
+bool SheetNameFileOpens(const Candidates25000Context& c) {
+  if (!c.paths.replacementMode[0]) {
+    return FileOpens(std::filesystem::path(c.paths.currentDataFolder) / "kanri2kt.csv");
+  }
+  const ReplacementPaths& p = c.paths.replacement[0];
+  const std::filesystem::path& path = !p.sheetNames.empty() ? p.sheetNames
+                                      : !p.newFrame.empty() ? p.newFrame
+                                                            : p.oldFrame;
+  return !path.empty() && FileOpens(path);
+}
+
+bool AltNameKept(const CandidateList& list, const std::string& altFileName) {
+  for (const SheetCandidate& e : list.entries) {
+    if (SameFileName(e.altFileName, altFileName)) return true;
+  }
+  return false;
+}
+
+// Source 2: the records of kanri2kw.csv and kanri2kn.csv of the region.
+void FromRecordFiles(Building& b, std::int32_t region, const Candidates25000Context& c) {
+  const RecordFiles files = RecordFilesOf(c);
+  bool anyOpened = false;
+  std::optional<std::filesystem::path> firstMissing;
+  for (const RecordFile& file : files.files) {
+    const std::optional<DataFile> data = ReadDataFile(file.path);
+    if (!data) {
+      if (file.required) {
+        c.prompter.ShowMessage(MissingFileMessage(file.path, files.replacement));
+        return;
+      }
+      if (!firstMissing) firstMissing = file.path;
+      continue;
+    }
+    anyOpened = true;
+    for (const DataLine& line : data->lines) {
+      if (b.list.entries.size() >= kMax) return;
+      KANRI2K record = file.newFrame ? ParseNewFrameLine(line.text) : ParseOldFrameLine(line.text);
+      ComputeDerivedValues(record, c.lookup, CornerDatum::kWorld);
+      SheetCandidate entry = CandidateFromRecord(record);
+      const bool kept = record.displayFlag == 1
+                            ? RegionOfSheetNumber(record.sheetCode) == region
+                            : record.displayFlag == 0 && AltNameKept(b.list, entry.altFileName);
+      if (!kept) continue;
+      entry.recordSource = files.replacement ? 2 : 1;
+      entry.recordFileKind = 2;
+      entry.lineIndex = line.lineIndex;
+      entry.folderCodes[4] = region;
+      b.list.entries.push_back(std::move(entry));
+      b.merge.push_back(MergeCandidate{std::move(record), {}, {}});
+    }
+  }
+  if (files.anyRequired && !anyOpened && firstMissing) {
+    c.prompter.ShowMessage(MissingFileMessage(*firstMissing, files.replacement));
+  }
+}
+
+// One kanri.csv / kanri2K.csv line as a candidate (frame type 0).
+SheetCandidate EntryFromKanriLine(std::string_view line, bool world, const ShiftLookup& lookup) {
+  const std::vector<std::string_view> f = SplitKanriFields(line);
+  auto field = [&f](std::size_t i) { return i < f.size() ? f[i] : std::string_view{}; };
+  SheetCandidate e;
+  const FirstField names = SplitFirstField(field(0), 6);
+  e.fileName = Cut(names.fileName, 199);
+  e.sheetCode = Cut(names.sheetCode, 39);
+  e.altFileName = Cut(names.altFileName, 199);
+  e.frameType = 0;
+  e.name = Cut(field(1), 28);
+  e.name2 = Cut(field(2), 48);
+  e.name3 = Cut(field(3), 48);
+  e.name4 = Cut(field(4), 48);
+  e.surveyBasic = Cut(field(5), 18);
+  e.surveyResurvey = Cut(field(6), 18);
+  e.surveyRevision = Cut(field(7), 18);
+  e.surveyPartial = Cut(field(8), 18);
+  e.publicationDate = Cut(field(11), 18);
+  if (world) e.fileCreationDate = Cut(field(60), 18);
+  const CornerTexts corners = ReadCornerTexts(line, 12);
+  if (world) {
+    const CornerShifts shifts = lookup ? lookup(field(0), e.sheetCode, corners.LatitudeSeconds(0),
+                                                corners.LongitudeSeconds(0))
+                                       : CornerShifts{};
+    e.corners = WorldCornerGridToTokyo(corners, shifts);
+  } else {
+    e.corners = TokyoCornerGrid(corners);
+  }
+  e.sourceLine = std::string(line);
+  return e;
+}
+
+// Reads one management file of source 3. Replacement records replace the
+// entry whose corners lie within 20 seconds of theirs, else are appended.
+// Returns false when the file cannot be opened.
+bool ReadKanriFile(Building& b, const std::filesystem::path& path, bool world, bool replacement,
+                   std::int32_t region, const Candidates25000Context& c) {
+  const std::optional<DataFile> data = ReadDataFile(path);
+  if (!data) return false;
+  for (const DataLine& line : data->lines) {
+    if (world && !PassesRecordFieldCount(line.text, kMapKind25000)) {
+      c.prompter.ShowMessage(kFieldCountMessage);
+      break;
+    }
+    SheetCandidate entry = EntryFromKanriLine(line.text, world, c.lookup);
+    if (RegionOfSheetNumber(entry.altFileName) != region) continue;
+    entry.recordSource = replacement ? 2 : 1;
+    entry.recordFileKind = world ? 2 : 1;
+    entry.lineIndex = line.lineIndex;
+    SetFrameCodes(entry, region);
+    if (replacement) {
+      bool replaced = false;
+      for (SheetCandidate& existing : b.list.entries) {
+        if (CornersWithin20Seconds(existing, entry)) {
+          existing = entry;
+          replaced = true;
+          break;
+        }
+      }
+      if (replaced || b.list.entries.size() >= kMax) continue;
+      b.list.entries.push_back(std::move(entry));
+      continue;
+    }
+    if (b.list.entries.size() >= kMax) break;
+    KANRI2K record = ParseKanriLine(line.text, KanriLineUse::kProgramFolder);
+    b.list.entries.push_back(std::move(entry));
+    b.merge.push_back(MergeCandidate{std::move(record), {}, {}});
+  }
+  return true;
+}
+
+// Source 3: kanri.csv (or kanri2K.csv) of the data folder, then in the
+// replacement mode the replacement Tokyo-datum file (or the 2K file).
+void FromKanriFiles(Building& b, std::int32_t region, const Candidates25000Context& c) {
+  const std::filesystem::path data = c.paths.currentDataFolder;
+  if (!ReadKanriFile(b, data / "kanri.csv", false, false, region, c)) {
+    ReadKanriFile(b, data / "kanri2K.csv", true, false, region, c);
+  }
+  if (!c.paths.replacementMode[0]) return;
+  const ReplacementPaths& p = c.paths.replacement[0];
+  if (p.tokyo.empty() || !ReadKanriFile(b, p.tokyo, false, true, region, c)) {
+    if (!p.world.empty()) ReadKanriFile(b, p.world, true, true, region, c);
+  }
+}
+
+// A sheet-name row for a sheet read from a plain management file.
+KANRI2KTN RowOf(const SheetCandidate& e) {
+  KANRI2KTN row;
+  row.frameType = 0;
+  row.fileName = e.fileName;
+  row.displayFlag = 1;
+  row.name = e.name;
+  row.name2 = e.name2;
+  row.name3 = e.name3;
+  row.name4 = e.name4;
+  row.sheetCode = e.sheetCode;
+  row.mapKindText = std::string(MapKindText(kMapKind25000));
+  row.publicationDate = e.publicationDate;
+  return row;
+}
+
+// Brings the viewer's catalogues up to date for the region and takes back
+// what the merge changed or added. Entries past the merge records (the
+// replacement ones) are left as they are.
+void MergeWithCatalogues(Building& b, std::int32_t region, const Candidates25000Context& c) {
+  const std::size_t before = b.merge.size();
+  MergeRegion(c.program, b.merge, region, c.paths.currentDataFolder, c.lookup,
+              kMax - (b.list.entries.size() - before));
+  for (std::size_t i = 0; i < before; ++i) {
+    SheetCandidate& e = b.list.entries[i];
+    const MergeCandidate& m = b.merge[i];
+    e.name = Cut(m.record.name, 29);
+    e.name2 = Cut(m.record.name2, 49);
+    e.name3 = Cut(m.record.name3, 49);
+    e.name4 = Cut(m.record.name4, 49);
+    if (!m.record.sheetCode.empty()) e.sheetCode = Cut(m.record.sheetCode, 39);
+    e.publicationDate = Cut(m.record.publicationDate, 19);
+    if (!m.recordedFolder.empty()) e.recordedFolder = Cut(m.recordedFolder, 399);
+    if (!m.recordedNote.empty()) e.recordedNote = Cut(m.recordedNote, 399);
+  }
+  for (std::size_t i = before; i < b.merge.size(); ++i) {
+    SheetCandidate e = CandidateFromRecord(b.merge[i].record);
+    e.recordedFolder = Cut(b.merge[i].recordedFolder, 399);
+    e.recordedNote = Cut(b.merge[i].recordedNote, 399);
+    e.recordSource = 1;
+    e.folderCodes[4] = region;
+    b.list.entries.push_back(std::move(e));
+  }
+}
+
+}  // namespace
+
+Source25000 BuildCandidates25000(CandidateList& list, std::int32_t regionCode,
+                                 const Candidates25000Context& c) {
+  list.Clear();
+  Building b{list, {}};
+  const bool replacement = c.paths.replacementMode[0];
+  Source25000 source = Source25000::kKanriFiles;
+  if (!replacement &&
+      FileOpens(std::filesystem::path(c.paths.currentDataFolder) / "kanri2ktn.csv")) {
+    source = Source25000::kProgramCatalogues;
+    FromProgramCatalogues(list, regionCode, c);
+  } else if (SheetNameFileOpens(c) || c.arrangement == kArrangementFrameFiles ||
+             c.arrangement == kArrangementNationwide) {
+    source = Source25000::kRecordFiles;
+    FromRecordFiles(b, regionCode, c);
+    if (!replacement) MergeWithCatalogues(b, regionCode, c);
+  } else {
+    FromKanriFiles(b, regionCode, c);
+    if (!replacement) {
+      for (std::size_t i = 0; i < b.merge.size(); ++i) {
+        const SheetCandidate& e = list.entries[i];
+        if (c.program.sheetNames.FindRow(e.fileName, -1, -1) < 0) {
+          c.program.sheetNames.PutRow(RowOf(e));
+        }
+      }
+      MergeWithCatalogues(b, regionCode, c);
+    }
+  }
+  for (SheetCandidate& e : list.entries) RunImageSearch(c.imageSearch, e);
+  return source;
+}
+
+}  // namespace velmor

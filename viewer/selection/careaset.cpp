@@ -1,0 +1,169 @@
+#include "viewer/selection/careaset.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/cp932.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kWidth = 700;
+constexpr int kHeight = 700;
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString FromCp932(std::string_view text) { return QString::fromStdString(Cp932ToUtf8Lossy(text)); }
+
+}  // namespace
+
+AreaSelectionDialog::AreaSelectionDialog(SelectionSession& session, const SelectionHooks& hooks,
+                                         SelectionScale scale, const char* caption,
+                                         const char* nameLabel, QWidget* parent)
+    : SelectionDialogBase(session, hooks, scale, parent) {
+  setWindowTitle(FromUtf8(caption));
+  setFixedSize(kWidth, kHeight);
+  auto* regionLabel = new QLabel(FromUtf8("地域ブロック"), this);
+  regionLabel->setGeometry(20, 14, 110, 22);
+  regionList()->setGeometry(130, 12, 220, 24);
+  auto* label = new QLabel(FromUtf8(nameLabel), this);
+  label->setGeometry(20, 48, 110, 22);
+  nameEdit()->setGeometry(130, 46, 220, 24);
+
+  auto* captionGroup = new QGroupBox(FromUtf8("図葉枠内凡例"), this);
+  captionGroup->setGeometry(370, 4, 310, 70);
+  auto* fixedLabel = new QLabel(FromUtf8("図葉名"), captionGroup);
+  fixedLabel->setGeometry(10, 18, 100, 18);
+  auto* infoLabel = new QLabel(FromUtf8("地図情報"), captionGroup);
+  infoLabel->setGeometry(10, 42, 60, 18);
+  auto* arrow = new QLabel(FromUtf8("→"), captionGroup);
+  arrow->setGeometry(72, 42, 16, 18);
+  captionList()->setParent(captionGroup);
+  captionList()->setGeometry(90, 38, 200, 24);
+
+  okButton()->setGeometry(480, 84, 90, 26);
+  cancelButton()->setGeometry(580, 84, 90, 26);
+  auto* note =
+      new QLabel(FromUtf8("（背景地図と図郭の位置はおおよその位置を表しています。）"), this);
+  note->setGeometry(20, 110, 450, 22);
+}
+
+PixelRect AreaSelectionDialog::MapArea(int width, int height) const {
+  return MapAreaArea(width, height);
+}
+
+AreaCandidatesContext AreaSelectionDialog::BuildContext(int mapKind) {
+  SelectionSession& s = session();
+  return AreaCandidatesContext{s.paths,
+                               IndexedShiftLookup(ViewerCatalogues::ShiftSettings(s.paths, mapKind),
+                                                  s.catalogues.shiftCache()),
+                               hooks().imageSearch, s.prompter};
+}
+
+Careaset1::Careaset1(SelectionSession& session, const SelectionHooks& hooks, QWidget* parent)
+    : AreaSelectionDialog(session, hooks, SelectionScale::k50000, "1/50,000地形図の選択",
+                          "選択１/５万地形図", parent) {
+  LoadLabelFontOf(3);
+  SelectionState& state = memory().selection;
+  ResetSelection(state);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ReadColours(kColourLineLimit);
+  memory().candidates.Clear();
+  const std::string& folder = session.paths.currentDataFolder;
+  if (auto regions = ReadAreaRegions(folder)) {
+    regions_ = std::move(*regions);
+  } else {
+    Show(folder + " に index.csv ファイルが有りません。");
+  }
+  {
+    const QSignalBlocker blocker(regionList());
+    for (const AreaRegion& region : regions_) regionList()->addItem(FromCp932(region.text));
+    int& remembered = memory().regionIndex[1];
+    if (remembered < 0 || remembered >= regionList()->count()) remembered = 0;
+    regionList()->setCurrentIndex(regions_.empty() ? -1 : remembered);
+    if (!regions_.empty()) ShowRegion(remembered);
+  }
+  SetNameText(" ");
+  FillCaptionList();
+  QApplication::restoreOverrideCursor();
+}
+
+void Careaset1::ShowRegion(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= regions_.size()) return;
+  const std::int32_t code = regions_[static_cast<std::size_t>(index)].code;
+  BuildCandidates50000(memory().candidates, code, BuildContext(kMapKind50000));
+  memory().selection.extent =
+      WidenToCandidates(RegionSquare(code), memory().candidates, false, 4.0);
+}
+
+void Careaset1::RegionChanged(int index) {
+  if (index < 0) return;
+  memory().regionIndex[1] = index;
+  ShowRegion(index);
+  ResetSelection(memory().selection);
+  SetNameText(" ");
+  update();
+}
+
+GridExtent Careaset1::SquaredExtent(const GridExtent& extent, const PixelRect&) const {
+  return SquareExtent(extent);
+}
+
+Careaset::Careaset(SelectionSession& session, const SelectionHooks& hooks, QWidget* parent)
+    : AreaSelectionDialog(session, hooks, SelectionScale::k200000, "1/20万地勢図の選択",
+                          "選択地勢図", parent) {
+  LoadLabelFontOf(0);
+  ResetSelection(memory().selection);
+  ReadColours(kColourLineLimit200000);
+  memory().candidates.Clear();
+  const std::string& folder = session.paths.currentDataFolder;
+  if (auto blocks = ReadBlockAreas(folder)) {
+    blocks_ = std::move(*blocks);
+  } else {
+    Show(folder + " に blkarea.dat ファイルが有りません。");
+  }
+  {
+    const QSignalBlocker blocker(regionList());
+    for (const RegionBlock& block : blocks_) regionList()->addItem(FromCp932(block.name));
+    int& remembered = memory().regionIndex[2];
+    if (remembered < 0 || remembered >= regionList()->count()) remembered = 0;
+    regionList()->setCurrentIndex(blocks_.empty() ? -1 : remembered);
+    if (!blocks_.empty()) ShowBlock(remembered);
+  }
+  SetNameText(" ");
+  FillCaptionList();
+}
+
+void Careaset::ShowBlock(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= blocks_.size()) return;
+  const RegionBlock& block = blocks_[static_cast<std::size_t>(index)];
+  shownBlock_ = index;
+  memory().selection.extent = BlockExtent(block);
+  BuildCandidates200000(memory().candidates, block, BuildContext(kMapKind200000));
+}
+
+void Careaset::RegionChanged(int index) {
+  if (index < 0) return;
+  memory().regionIndex[2] = index;
+  ResetSelection(memory().selection);
+  ShowBlock(index);
+  SetNameText(" ");
+  update();
+}
+
+GridExtent Careaset::SquaredExtent(const GridExtent& extent, const PixelRect& mapRect) const {
+  return SquareExtentToArea(extent, mapRect);
+}
+
+bool Careaset::IslandsBlock() const {
+  return shownBlock_ >= 0 &&
+         blocks_[static_cast<std::size_t>(shownBlock_)].fileName == kBlockFileIslands;
+}
+
+}  // namespace velmor

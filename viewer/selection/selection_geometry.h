@@ -1,0 +1,63 @@
+// Geometry of the selection dialogs: the squared extent in grid units, the
+// mapping of grid points to dialog pixels, the map area of each dialog and
+// the pixel frame of a sheet candidate.
+#pragma once
+
+#include "viewer/model/candidate_list.h"
+
+namespace velmor {
+
+// Pixel values are held within this bound, so that points far outside the
+// dialog stay defined integers.
+inline constexpr int kPixelLimit = 30000;
+
+struct DialogPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// Extent variant (1:25,000 and 1:50,000): the shorter grid range grows about
+// its centre to the length of the longer one. Returns the grown extent.
+GridExtent SquareExtent(const GridExtent& extent);
+
+// Area variant (1:200,000): when the map rectangle is narrower than tall the
+// y range is set to the length of the x range, else the x range to the length
+// of the y range, about its centre; a range may shrink as well as grow.
+GridExtent SquareExtentToArea(const GridExtent& extent, const PixelRect& mapRect);
+
+// The transform of a squared extent onto the map rectangle. A range of no
+// length (or no number) is taken as one grid unit, so scales stay finite.
+SelectionTransform MakeTransform(const PixelRect& mapRect, const GridExtent& squaredExtent);
+
+// px = trunc((x - xMin) * sx + left), py = top + trunc(bottom - ((y - yMin) * sy + top)),
+// each limited to +-kPixelLimit. `mapBottom` is the map rectangle's bottom.
+DialogPoint GridToPixel(const SelectionTransform& transform, int mapBottom, GridPoint point);
+
+// Map areas in dialog pixels for a client area of width w and height h.
+PixelRect MapArea25000(int clientWidth, int clientHeight);
+PixelRect MapAreaArea(int clientWidth, int clientHeight);  // 1:50,000 and 1:200,000
+PixelRect LegendBox25000(int clientWidth, int clientHeight);
+
+// The pixel frame of a candidate: (x1, y1) from swCorner, (x2, y2) from
+// neCorner, so x1 <= x2 and y2 <= y1 for a proper frame.
+struct FramePixels {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+FramePixels CandidateFrame(const SelectionTransform& transform, int mapBottom,
+                           const SheetCandidate& entry);
+
+// One third of the pixel height of a frame (absolute value).
+double LabelLineStep(const FramePixels& frame);
+
+bool Contains(const PixelRect& rect, int px, int py);  // edges included
+
+// The extent of a region ppuu: its own 80 x 80 square.
+GridExtent RegionSquare(long regionCode);
+
+// Widens the extent to the south-west and north-east corners of every entry
+// (only those with displayFlag != 0 when `displayedOnly`), then by `margin`
+// grid units on every side.
+GridExtent WidenToCandidates(GridExtent extent, const CandidateList& list, bool displayedOnly,
+                             double margin);
+
+}  // namespace velmor

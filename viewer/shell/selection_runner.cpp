@@ -1,0 +1,29 @@
+#include "viewer/shell/selection_runner.h"
+
+#include "viewer/model/selection_session.h"
+#include "viewer/opening/confirm_sheet_qt.h"
+#include "viewer/opening/image_search.h"
+#include "viewer/selection/sheet_selection.h"
+
+namespace velmor {
+
+std::shared_ptr<SelectionMemory> NewSelectionMemory() {
+  return std::make_shared<SelectionMemory>();
+}
+
+bool RunSelectionDialog(AppPaths& paths, ViewerCatalogues& catalogues, SheetState& sheet,
+                        SelectionMemory& memory, Prompter& prompter, QWidget* parent) {
+  SelectionSession session{paths, catalogues, sheet, memory, prompter};
+  SelectionHooks hooks;
+  hooks.imageSearch = [&paths, &catalogues](const SheetCandidate& candidate) {
+    const auto found = SearchCandidateImage(paths, catalogues.program().sheetNames,
+                                            paths.mapKind, candidate);
+    return found ? ImageFound{found->imageStatus, found->imageNameUsed} : ImageFound{};
+  };
+  hooks.confirm = [&session, &paths](const SheetCandidate& chosen, QWidget* dialog) {
+    return ConfirmChosenSheet(session, paths.mapKind, chosen, dialog);
+  };
+  return RunSheetSelection(session, hooks, parent);
+}
+
+}  // namespace velmor

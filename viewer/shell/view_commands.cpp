@@ -1,0 +1,112 @@
+#include "viewer/shell/view_commands.h"
+
+#include "viewer/shell/command_guard.h"
+#include "viewer/shell/command_table.h"
+#include "viewer/shell/main_frame.h"
+#include "viewer/shell/map_legend_switch.h"
+#include "viewer/view/display_content_flow.h"
+#include "viewer/view/map_view.h"
+
+namespace velmor {
+namespace {
+
+constexpr char kNoSheet[] = "地図が選択されていません。";
+
+}  // namespace
+
+ViewCommands::ViewCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records,
+                           Prompter& prompter, OpenSheetHooks hooks, QObject* parent)
+    : QObject(parent),
+      frame_(frame),
+      paths_(paths),
+      records_(records),
+      prompter_(prompter),
+      hooks_(std::move(hooks)) {
+  if (hooks_.runSelection) frame_.ConnectCommand(kCmdOpen, [this] { Open(); });
+  frame_.ConnectCommand(kCmdLegend, [this] { ShowLegend(); });
+  frame_.ConnectCommand(kCmdMap, [this] { ShowMap(); });
+  frame_.ConnectCommand(kCmdRedraw, [this] { Redraw(); });
+  frame_.ConnectCommand(kCmdZoomIn, [this] { ZoomIn(); });
+  frame_.ConnectCommand(kCmdZoomOut, [this] { ZoomOut(); });
+  frame_.ConnectCommand(kCmdDisplayContents, [this] { DisplayContents(); });
+  frame_.view()->SetPrompter(&prompter_);
+  connect(frame_.view(), &CVelmor3View::sheetLoadFinished, this,
+          &ViewCommands::UpdateCommandStates);
+}
+
+bool ViewCommands::Guard() {
+  const bool refused = CommandGuard(records_.view, prompter_) != 0;
+  frame_.view()->DropRubberBand();
+  return !refused;
+}
+
+bool ViewCommands::RequireSheet() {
+  if (records_.view.sheetLoaded) return true;
+  prompter_.ShowMessage(kNoSheet);
+  return false;
+}
+
+void ViewCommands::UpdateCommandStates() {
+  const bool legend = records_.view.displayMode == DisplayMode::kLegend;
+  frame_.action(kCmdMap)->setChecked(!legend);
+  frame_.action(kCmdLegend)->setChecked(legend);
+}
+
+void ViewCommands::Open() {
+  OpenSheetContext context{paths_, records_, prompter_, networkWarningSuppressed_};
+  const OpenOutcome outcome = OpenSheet(context, hooks_);
+  networkWarningSuppressed_ = context.networkWarningSuppressed;
+  switch (outcome) {
+    case OpenOutcome::kLoadRequested:
+      frame_.action(kCmdMap)->setChecked(true);
+      frame_.action(kCmdLegend)->setChecked(false);
+      frame_.SetMessagePane(QString::fromUtf8(kLoadingStatus));
+      frame_.view()->Invalidate();
+      return;
+    case OpenOutcome::kSelectionCancelled:
+      frame_.view()->Invalidate();
+      return;
+    default:
+      return;
+  }
+}
+
+void ViewCommands::ShowLegend() {
+  if (!RequireSheet()) return;
+  if (records_.view.displayMode == DisplayMode::kLegend || !Guard()) return;
+  SwitchToLegend(records_.view);
+  UpdateCommandStates();
+  frame_.view()->Invalidate();
+}
+
+void ViewCommands::ShowMap() {
+  if (records_.view.displayMode != DisplayMode::kLegend || !Guard()) return;
+  SwitchToMap(records_.view);
+  UpdateCommandStates();
+  frame_.view()->Invalidate();
+}
+
+void ViewCommands::Redraw() {
+  if (!RequireSheet() || !Guard()) return;
+  records_.view.tools.measuredPoints = 0;
+  frame_.view()->Invalidate();
+}
+
+void ViewCommands::ZoomIn() {
+  if (!Guard()) return;
+  frame_.view()->ZoomIn();
+}
+
+void ViewCommands::ZoomOut() {
+  if (!Guard()) return;
+  frame_.view()->ZoomOut();
+}
+
+void ViewCommands::DisplayContents() {
+  if (RunDisplayContentCommand(paths_, records_, frame_.view()->scrollPosition(), prompter_,
+                               &frame_)) {
+    frame_.view()->Invalidate();
+  }
+}
+
+}  // namespace velmor

@@ -1,0 +1,49 @@
+// The view commands of the main window: open, map and legend, redraw, zoom
+// in and out and the display contents, with the check marks that follow the
+// display state.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "platform/prompter.h"
+#include "viewer/model/app_paths.h"
+#include "viewer/shell/open_sheet.h"
+#include "viewer/view/display_records.h"
+
+namespace velmor {
+
+class CMainFrame;
+
+class ViewCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  // The Open command is connected only when hooks.runSelection is set.
+  ViewCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records, Prompter& prompter,
+               OpenSheetHooks hooks, QObject* parent = nullptr);
+
+  void Open();
+  void ShowLegend();
+  void ShowMap();
+  void Redraw();
+  void ZoomIn();
+  void ZoomOut();
+  void DisplayContents();
+  // Check marks of the map and legend commands.
+  void UpdateCommandStates();
+
+ private:
+  // The command guard, then the view drops a rubber band it was dragging.
+  bool Guard();
+  bool RequireSheet();
+
+  CMainFrame& frame_;
+  AppPaths& paths_;
+  DisplayRecords& records_;
+  Prompter& prompter_;
+  OpenSheetHooks hooks_;
+  bool networkWarningSuppressed_ = false;
+};
+
+}  // namespace velmor

@@ -1,0 +1,371 @@
+#include "viewer/view/map_view.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "common/label_font.h"
+#include "viewer/display/map_image_loader.h"
+#include "viewer/view/sheet_loader.h"
+#include "viewer/view/sheet_title.h"
+#include "viewer/view/start_screen.h"
+
+namespace velmor {
+namespace {
+
+constexpr int kAutoScrollPeriodMs = 200;
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+CVelmor3View::CVelmor3View(const AppPaths& paths, DisplayRecords& records, QWidget* parent)
+    : QAbstractScrollArea(parent), paths_(paths), records_(records) {
+  setFrameShape(QFrame::NoFrame);
+  viewport()->setAutoFillBackground(true);
+  QPalette white = viewport()->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  viewport()->setPalette(white);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  loader_ = new SheetLoader(this);
+  connect(loader_, &SheetLoader::titleChanged, this, &CVelmor3View::documentTitleChanged);
+  connect(loader_, &SheetLoader::statusChanged, this, &CVelmor3View::statusTextChanged);
+  connect(loader_, &SheetLoader::finished, this, &CVelmor3View::FinishLoad);
+  autoScroll_.setInterval(kAutoScrollPeriodMs);
+  connect(&autoScroll_, &QTimer::timeout, this, &CVelmor3View::AutoScrollTick);
+}
+
+CVelmor3View::~CVelmor3View() { autoScroll_.stop(); }
+
+bool CVelmor3View::loading() const { return loader_->running(); }
+
+ScrollPoint CVelmor3View::scrollPosition() const {
+  return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CVelmor3View::ResetFirstDraw() {
+  records_.view.firstDrawDone = false;
+  viewport()->update();
+}
+
+void CVelmor3View::Invalidate() { viewport()->update(); }
+
+ImageSize CVelmor3View::SheetSize() const {
+  return {records_.image.stride, records_.image.height};
+}
+
+ImageSize CVelmor3View::LegendSize() const {
+  return {records_.legend.image.info.stride, records_.legend.image.info.height};
+}
+
+void CVelmor3View::Show(const std::string& message) {
+  if (!message.empty() && prompter_ != nullptr) prompter_->ShowMessage(message);
+}
+
+void CVelmor3View::Handle(const ViewCommandResult& result) {
+  if (result.endRubberBand) EndRubberBand();
+  if (result.startRubberBand) StartRubberBand();
+  if (result.status) emit statusTextChanged(Utf8(*result.status));
+  if (result.invalidate || records_.view.drawPhase == kPhaseApply) viewport()->update();
+  Show(result.message);
+}
+
+void CVelmor3View::ZoomIn() { Handle(ArmZoomRectangle(records_.view)); }
+
+void CVelmor3View::ZoomOut() { Handle(velmor::ZoomOut(records_.view, scrollPosition(), SheetSize())); }
+
+void CVelmor3View::ShowWholeSheet() {
+  ViewState& view = records_.view;
+  if (view.overlays.scaleBar) {
+    view.overlays.scaleBar = false;
+    view.overlays.scaleBarReshow = true;
+  }
+  ReturnToWholeSheet(view);
+  viewport()->update();
+}
+
+void CVelmor3View::UpdateScrollRanges() {
+  const ScrollPoint limit = MaxScroll(records_.view, scrollExtent_);
+  const QSize client = viewport()->size();
+  horizontalScrollBar()->setRange(0, limit.x);
+  verticalScrollBar()->setRange(0, limit.y);
+  horizontalScrollBar()->setPageStep(std::max(1, client.width()));
+  verticalScrollBar()->setPageStep(std::max(1, client.height()));
+  horizontalScrollBar()->setSingleStep(std::max(1, scrollExtent_.x / 100));
+  verticalScrollBar()->setSingleStep(std::max(1, scrollExtent_.y / 100));
+}
+
+void CVelmor3View::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  records_.view.clientWidth = viewport()->width();
+  records_.view.clientHeight = viewport()->height();
+  UpdateScrollRanges();
+}
+
+void CVelmor3View::FirstPaint() {
+  if (!imageBuffer_.ready()) {
+    emit exitRequested();
+    return;
+  }
+  ViewState& view = records_.view;
+  view.displayMode = DisplayMode::kWaiting;
+  emit documentTitleChanged(QStringLiteral(" 表示地図の指定待ち"));
+  scrollExtent_ = {view.clientWidth, view.clientHeight};
+  UpdateScrollRanges();
+  view.firstDrawDone = true;
+  legendPalette_ = ToArgb32(BuildDefaultPalette(records_.colours, paths_.mapKind));
+  view.drawPhase = kPhaseStartScreen;
+  view.paintReady = false;
+  viewport()->update();
+}
+
+void CVelmor3View::StartLoad() {
+  if (loader_->running()) return;
+  const SheetState& sheet = records_.sheet;
+  loader_->Start(sheet.imagePath, imageBuffer_, TitleNamesOf(sheet));
+}
+
+void CVelmor3View::FinishLoad(const MapLoadResult& result) {
+  if (result.exit_requested) {
+    Show(result.message);
+    emit exitRequested();
+    return;
+  }
+  const std::int16_t loaded = records_.image.image_loaded;
+  records_.image = loader_->info();
+  records_.image.image_loaded = loader_->info().width > 0 ? 1 : loaded;
+  ApplySheetLoad(records_.view, SheetSize());
+  viewport()->update();
+  emit sheetLoadFinished();
+}
+
+void CVelmor3View::Apply() {
+  ViewState& view = records_.view;
+  emit documentTitleChanged(Utf8(SheetTitle(TitleNamesOf(records_.sheet))));
+  if (view.displayMode == DisplayMode::kLegend) {
+    legendPalette_ = ToArgb32(BuildDefaultPalette(records_.colours, paths_.mapKind));
+  } else {
+    mapPalette_ =
+        ToArgb32(BuildMapPalette(records_.colours, paths_.mapKind, view.hiddenLayerMask));
+  }
+  scrollExtent_ = ScrollExtent(view, SheetSize(), LegendSize());
+  const ScrollPoint origin = ApplyView(view, SheetSize(), LegendSize());
+  UpdateScrollRanges();
+  horizontalScrollBar()->setValue(origin.x);
+  verticalScrollBar()->setValue(origin.y);
+  viewport()->update();
+}
+
+void CVelmor3View::paintEvent(QPaintEvent* /*event*/) {
+  ViewState& view = records_.view;
+  if (view.drawPhase == kPhaseSuppressed) return;
+  if (records_.sheet.frameType != 1) view.overlays.basicDivision = false;
+  const QSize client = viewport()->size();
+  if (client.width() != view.clientWidth || client.height() != view.clientHeight) {
+    view.clientWidth = client.width();
+    view.clientHeight = client.height();
+    UpdateScrollRanges();
+    viewport()->update();
+    return;
+  }
+  // The image memory belongs to the loader until it has finished.
+  if (loader_->running()) return;
+  if (!view.firstDrawDone) {
+    FirstPaint();
+    return;
+  }
+  switch (view.drawPhase) {
+    case kPhaseStartScreen: {
+      QPainter painter(viewport());
+      LabelFont font;
+      LoadLabelFont(font, paths_.tableFolder, 1);
+      DrawStartScreen(painter, QPoint(client.width() / 2, client.height() / 2), font);
+      return;
+    }
+    case kPhaseLoadPending:
+      StartLoad();
+      return;
+    case kPhaseApply:
+      Apply();
+      return;
+    case kPhaseSteady:
+      if (view.paintReady) {
+        QPainter painter(viewport());
+        PaintSteady(painter);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void CVelmor3View::PaintSteady(QPainter& painter) {
+  ViewState& view = records_.view;
+  const ScrollPoint scroll = scrollPosition();
+  frame_.Resize(view.clientWidth, view.clientHeight);
+  if (view.displayMode == DisplayMode::kLegend) {
+    LegendViewParams params;
+    params.half_size = view.legendSize == kLegendHalf;
+    params.scroll_x = scroll.x;
+    params.scroll_y = scroll.y;
+    params.client_width = view.clientWidth;
+    params.client_height = view.clientHeight;
+    const PixelRows legend =
+        records_.legend.loaded ? records_.legend.image.Rows() : PixelRows{};
+    RenderLegend(legend, legendPalette_, params, frame_);
+  } else {
+    MapViewParams params;
+    params.mode = view.displayMode;
+    params.scale = view.scale;
+    params.image_offset_x = view.imageOffsetX;
+    params.image_offset_y = view.imageOffsetY;
+    params.scroll_x = scroll.x;
+    params.scroll_y = scroll.y;
+    params.client_width = view.clientWidth;
+    params.client_height = view.clientHeight;
+    RenderMapView(imageBuffer_.Rows(records_.image), mapPalette_, params, frame_);
+  }
+  const QImage image(reinterpret_cast<const uchar*>(frame_.data()), frame_.width(),
+                     frame_.height(), frame_.bytes_per_line(), QImage::Format_RGB32);
+  painter.drawImage(0, 0, image);
+  if (view.displayMode != DisplayMode::kLegend) {
+    const ViewMapping mapping = MappingOf(view, scroll);
+    for (const OverlayPainter& overlay : overlays_) overlay(painter, mapping);
+  }
+  PaintRubberBand(painter);
+  const PaintEnd end = FinishPaint(view, scroll);
+  if (end.showScaleBar) emit scaleBarReshowRequested();
+  if (!end.message.empty()) {
+    // Not from inside the paint handler: a message box runs its own loop.
+    QTimer::singleShot(0, this, [this, message = end.message] { Show(message); });
+  }
+}
+
+void CVelmor3View::PaintRubberBand(QPainter& painter) {
+  const MouseTools& tools = records_.view.tools;
+  if (!tools.zoomRectangle || tools.rubberBandState != 1 || !tools.rubberBandVisible) return;
+  const ScrollPoint scroll = scrollPosition();
+  const QPoint corner(tools.zoomCorner.x - scroll.x, tools.zoomCorner.y - scroll.y);
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter.setPen(QPen(Qt::white, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRect(corner, mousePosition_).normalized());
+  painter.restore();
+}
+
+void CVelmor3View::StartRubberBand() {
+  viewport()->setMouseTracking(true);
+  viewport()->grabMouse();
+  autoScroll_.start(kAutoScrollPeriodMs);
+}
+
+void CVelmor3View::EndRubberBand() {
+  autoScroll_.stop();
+  viewport()->releaseMouse();
+  viewport()->setMouseTracking(false);
+  viewport()->update();
+}
+
+void CVelmor3View::DropRubberBand() {
+  if (autoScroll_.isActive() && records_.view.tools.rubberBandState != 1) EndRubberBand();
+}
+
+void CVelmor3View::AutoScrollTick() {
+  const MouseTools& tools = records_.view.tools;
+  if (!tools.zoomRectangle || tools.rubberBandState != 1) {
+    autoScroll_.stop();
+    return;
+  }
+  const QPoint cursor = viewport()->mapFromGlobal(QCursor::pos());
+  const AutoScrollStep step = NextAutoScroll({cursor.x(), cursor.y()}, records_.view.clientWidth,
+                                             records_.view.clientHeight);
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  if (step.lineX != 0) h->setValue(h->value() + step.lineX * h->singleStep());
+  if (step.lineY != 0) v->setValue(v->value() + step.lineY * v->singleStep());
+  autoScroll_.setInterval(step.periodMs);
+}
+
+void CVelmor3View::mousePressEvent(QMouseEvent* event) {
+  ViewState& view = records_.view;
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    if (view.tools.zoomRectangle) {
+      mousePosition_ = at;
+      Handle(ZoomRectangleClick(view, {at.x(), at.y()}, scrollPosition()));
+    }
+    return;
+  }
+  if (event->button() != Qt::RightButton) return;
+  const bool rubberBand = view.tools.rubberBandState == 1;
+  if (CancelMouseTools(view)) {
+    if (rubberBand) EndRubberBand();
+    emit statusTextChanged(QString());
+    viewport()->update();
+    return;
+  }
+  if (view.sheetLoaded && view.displayMode != DisplayMode::kLegend) {
+    OpenToolPalette(event->globalPosition().toPoint());
+  }
+}
+
+void CVelmor3View::mouseMoveEvent(QMouseEvent* event) {
+  MouseTools& tools = records_.view.tools;
+  if (tools.rubberBandState != 1) return;
+  const QPoint at = event->position().toPoint();
+  mousePosition_ = QPoint(std::clamp(at.x(), 0, std::max(0, records_.view.clientWidth - 1)),
+                          std::clamp(at.y(), 0, std::max(0, records_.view.clientHeight - 1)));
+  tools.rubberBandVisible = true;
+  viewport()->update();
+}
+
+void CVelmor3View::scrollContentsBy(int /*dx*/, int /*dy*/) {
+  ViewState& view = records_.view;
+  if (view.overlays.gridLabelState >= 1 && view.overlays.gridLabelState <= 3) {
+    view.overlays.gridLabelState = 1;
+  }
+  const MouseTools& tools = view.tools;
+  if (tools.rubberBandState == 1 || tools.clipboardRangeState == 1 ||
+      tools.bitmapRangeState == 1) {
+    view.tools.rubberBandVisible = false;
+  }
+  viewport()->update();
+}
+
+void CVelmor3View::OpenToolPalette(QPoint globalPosition) {
+  // The overlay switches stay disabled until their overlays exist.
+  const ZoomPaletteButtons buttons;
+  switch (Czoom::Run(buttons, globalPosition, this)) {
+    case ZoomPaletteChoice::kClose:
+      return;
+    case ZoomPaletteChoice::kWholeSheet:
+      ShowWholeSheet();
+      return;
+    case ZoomPaletteChoice::kZoomIn:
+      emit commandRequested(32769);
+      return;
+    case ZoomPaletteChoice::kZoomOut:
+      emit commandRequested(32770);
+      return;
+    case ZoomPaletteChoice::kWorldGrid:
+      emit commandRequested(32802);
+      return;
+    case ZoomPaletteChoice::kMeshLines:
+      emit commandRequested(32782);
+      return;
+    case ZoomPaletteChoice::kScaleBar:
+      emit commandRequested(32801);
+      return;
+    case ZoomPaletteChoice::kBasicDivisionLines:
+      emit commandRequested(32784);
+      return;
+    case ZoomPaletteChoice::kDeclinationLines:
+      emit commandRequested(32788);
+      return;
+  }
+}
+
+}  // namespace velmor

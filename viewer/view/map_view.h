@@ -1,0 +1,115 @@
+// The map view: a scrolling view whose paint handler is a small state
+// machine. It shows the start screen until a sheet is chosen, loads the
+// sheet on the first paint after the choice, fits it to the window and then
+// draws it at the current zoom; it owns the zoom rectangle, zooming out, the
+// tool palette and the scrolling.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "platform/prompter.h"
+#include "viewer/display/image_buffer.h"
+#include "viewer/display/view_renderer.h"
+#include "viewer/model/app_paths.h"
+#include "viewer/view/display_records.h"
+#include "viewer/view/view_logic.h"
+#include "viewer/view/zoom_palette.h"
+
+class QPainter;
+
+namespace velmor {
+
+class SheetLoader;
+struct MapLoadResult;
+
+// Draws over the map after the image (overlays, then tool marks), in the
+// order added; `mapping` maps client points to image pixels.
+using OverlayPainter = std::function<void(QPainter& painter, const ViewMapping& mapping)>;
+
+class CVelmor3View : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  CVelmor3View(const AppPaths& paths, DisplayRecords& records, QWidget* parent = nullptr);
+  ~CVelmor3View() override;
+
+  // Messages of the view go here; without one they are dropped.
+  void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
+  // Start-up clears the first-draw flag so that the next paint starts afresh.
+  void ResetFirstDraw();
+  // The image memory reserved when the view was made; when it could not be
+  // obtained the first paint asks to end the program.
+  ImageBuffer& imageBuffer() { return imageBuffer_; }
+  void AddOverlay(OverlayPainter painter) { overlays_.push_back(std::move(painter)); }
+
+  int drawPhase() const { return records_.view.drawPhase; }
+  DisplayMode displayMode() const { return records_.view.displayMode; }
+  bool loading() const;
+  ScrollPoint scrollPosition() const;
+
+  // Commands; the caller has run the command guard.
+  void ZoomIn();
+  void ZoomOut();
+  void ShowWholeSheet();
+  // Releases the mouse and stops automatic scrolling once the rubber band
+  // was cancelled (by the command guard).
+  void DropRubberBand();
+  // Repaints after a change of ViewState.
+  void Invalidate();
+
+ signals:
+  void documentTitleChanged(const QString& title);
+  void statusTextChanged(const QString& text);
+  void exitRequested();
+  // A sheet was read into the image memory (or found unreadable).
+  void sheetLoadFinished();
+  // A command chosen in the tool palette that the main window carries out.
+  void commandRequested(int commandId);
+  // The scale bar is to be shown again after a zoom hid it.
+  void scaleBarReshowRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  void FirstPaint();
+  void Apply();
+  void PaintSteady(QPainter& painter);
+  void PaintRubberBand(QPainter& painter);
+  void StartLoad();
+  void FinishLoad(const MapLoadResult& result);
+  void Handle(const ViewCommandResult& result);
+  void Show(const std::string& message);
+  void StartRubberBand();
+  void EndRubberBand();
+  void AutoScrollTick();
+  void OpenToolPalette(QPoint globalPosition);
+  void UpdateScrollRanges();
+  ImageSize SheetSize() const;
+  ImageSize LegendSize() const;
+
+  const AppPaths& paths_;
+  DisplayRecords& records_;
+  Prompter* prompter_ = nullptr;
+  ImageBuffer imageBuffer_;
+  SheetLoader* loader_ = nullptr;
+  FrameBuffer frame_;
+  Argb32Palette mapPalette_{};
+  Argb32Palette legendPalette_{};
+  ScrollPoint scrollExtent_;
+  QPoint mousePosition_;  // client pixels, for the rubber band
+  QTimer autoScroll_;
+  std::vector<OverlayPainter> overlays_;
+};
+
+}  // namespace velmor

@@ -1,0 +1,288 @@
+#include "viewer/view/view_logic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "viewer/display/view_geometry.h"
+
+namespace velmor {
+namespace {
+
+constexpr char kNoSheet[] = "地図が選択されていません。";
+constexpr char kZoomHint[] = "拡大範囲は四角の対角2点をマウスで指定してください。";
+constexpr char kZoomContinues[] =
+    "拡大は、最大表示まで拡大されるか、マウスの右ボタンで解除するまで続けて操作できます。";
+constexpr char kBadFirstCorner[] = "クリックされた位置が不正です";
+constexpr char kBadSecondCorner[] = "クリックされた位置が不正です\n\nもう一度指定してください。";
+
+// A new view is applied on the next paint.
+void RequestApply(ViewState& view) {
+  view.drawPhase = kPhaseApply;
+  view.paintReady = false;
+}
+
+void HideScaleBarForReshow(ViewState& view) {
+  if (!view.overlays.scaleBar) return;
+  view.overlays.scaleBar = false;
+  view.overlays.scaleBarReshow = true;
+}
+
+std::int32_t ScaledSize(std::int32_t pixels, double scale) {
+  return scale > 0 ? static_cast<std::int32_t>(pixels / scale) : pixels;
+}
+
+}  // namespace
+
+void ApplySheetLoad(ViewState& view, ImageSize image) {
+  const WindowFit fit = FitToWindow(image.stride, image.height, view.clientWidth,
+                                    view.clientHeight);
+  view.displayMode = DisplayMode::kWholeSheet;
+  view.savedMode = DisplayMode::kWaiting;
+  view.legendSize = kLegendFull;
+  view.scale = view.fitScale = fit.scale;
+  view.imageOffsetX = view.fitOffsetX = fit.offset_x;
+  view.imageOffsetY = view.fitOffsetY = fit.offset_y;
+  view.scrollOrigin = {};
+  view.keepScrollOrigin = false;
+  view.tools = MouseTools{};
+  view.sheetLoaded = true;
+  RequestApply(view);
+}
+
+void ReturnToWholeSheet(ViewState& view) {
+  view.displayMode = DisplayMode::kWholeSheet;
+  view.scale = view.fitScale;
+  view.imageOffsetX = view.fitOffsetX;
+  view.imageOffsetY = view.fitOffsetY;
+  view.scrollOrigin = {};
+  RequestApply(view);
+}
+
+double ZoomRectangleScale(double scale, std::int32_t w, std::int32_t h, std::int32_t clientWidth,
+                          std::int32_t clientHeight) {
+  const double raw = h < w ? scale * w / std::max(clientWidth, 1)
+                           : scale * h / std::max(clientHeight, 1);
+  // The small allowance keeps 1.6 from becoming 1.5999... and being cut to 1.5.
+  const double cut = std::trunc(raw * 10 + 1e-9) / 10;
+  if (cut < 1.6) return 1;
+  if (cut < 2) return 2;
+  return cut;
+}
+
+ViewCommandResult ArmZoomRectangle(ViewState& view) {
+  ViewCommandResult result;
+  if (!view.sheetLoaded) {
+    result.message = kNoSheet;
+    return result;
+  }
+  if (view.displayMode == DisplayMode::kLegend) {
+    if (view.legendSize == kLegendHalf) {
+      view.legendSize = kLegendFull;
+      view.legendScroll = {};
+      RequestApply(view);
+      result.invalidate = true;
+    } else {
+      result.message = "凡例の拡大は出来ません。";
+    }
+    return result;
+  }
+  if (view.scale <= 1) {
+    result.message = "これ以上の拡大は出来ません。";
+    return result;
+  }
+  view.tools.zoomRectangle = true;
+  view.tools.rubberBandState = 0;
+  HideScaleBarForReshow(view);
+  result.status = kZoomHint;
+  return result;
+}
+
+ViewCommandResult ZoomRectangleClick(ViewState& view, ScrollPoint client, ScrollPoint scroll) {
+  ViewCommandResult result;
+  if (!view.tools.zoomRectangle) return result;
+  MouseTools& tools = view.tools;
+  if (tools.rubberBandState == 0) {
+    if (client.x <= 0 || client.x >= view.clientWidth || client.y <= 0 ||
+        client.y >= view.clientHeight) {
+      result.message = kBadFirstCorner;
+      return result;
+    }
+    tools.zoomCorner = {client.x + scroll.x, client.y + scroll.y};
+    tools.rubberBandState = 1;
+    tools.rubberBandVisible = true;
+    result.startRubberBand = true;
+    return result;
+  }
+  result.endRubberBand = true;
+  result.invalidate = true;
+  tools.rubberBandState = 0;
+  tools.rubberBandVisible = false;
+  if (client.x < 0 || client.x >= view.clientWidth || client.y < 0 ||
+      client.y >= view.clientHeight) {
+    result.message = kBadSecondCorner;
+    return result;
+  }
+  const ScrollPoint second{client.x + scroll.x, client.y + scroll.y};
+  const std::int32_t w = std::abs(second.x - tools.zoomCorner.x);
+  const std::int32_t h = std::abs(second.y - tools.zoomCorner.y);
+  double cx = (second.x + tools.zoomCorner.x) / 2.0;
+  double cy = (second.y + tools.zoomCorner.y) / 2.0;
+  if (view.displayMode == DisplayMode::kWholeSheet) {
+    cx -= view.imageOffsetX;
+    cy -= view.imageOffsetY;
+  }
+  view.zoomCentreX = cx * view.scale;
+  view.zoomCentreY = cy * view.scale;
+  const double scale = ZoomRectangleScale(view.scale, w, h, view.clientWidth, view.clientHeight);
+  if (scale >= view.fitScale) {
+    ReturnToWholeSheet(view);
+    tools.zoomRectangle = false;
+  } else {
+    view.displayMode = DisplayMode::kMagnified;
+    view.scale = scale;
+    view.imageOffsetX = view.imageOffsetY = 0;
+    RequestApply(view);
+  }
+  result.status = view.scale == 1 ? std::string() : std::string(kZoomContinues);
+  return result;
+}
+
+ViewCommandResult ZoomOut(ViewState& view, ScrollPoint scroll, ImageSize image) {
+  ViewCommandResult result;
+  if (!view.sheetLoaded) {
+    result.message = kNoSheet;
+    return result;
+  }
+  HideScaleBarForReshow(view);
+  if (view.displayMode == DisplayMode::kLegend) {
+    if (view.legendSize == kLegendFull) {
+      view.legendSize = kLegendHalf;
+      view.legendScroll = {};
+      RequestApply(view);
+      result.invalidate = true;
+    } else {
+      result.message = "凡例のこれ以上の縮小はできません。";
+    }
+    return result;
+  }
+  if (view.scale >= view.fitScale) {
+    result.message = "これ以上の縮小はできません。";
+    return result;
+  }
+  view.zoomCentreX = (scroll.x + view.clientWidth / 2) * view.scale;
+  view.zoomCentreY = (scroll.y + view.clientHeight / 2) * view.scale;
+  const double scale = view.scale * 2;
+  if (scale >= view.fitScale || image.stride / scale < view.clientWidth ||
+      image.height / scale < view.clientHeight) {
+    ReturnToWholeSheet(view);
+  } else {
+    view.displayMode = DisplayMode::kMagnified;
+    view.scale = scale;
+    view.imageOffsetX = view.imageOffsetY = 0;
+    view.scrollOrigin = {};
+    RequestApply(view);
+  }
+  result.invalidate = true;
+  return result;
+}
+
+bool CancelMouseTools(ViewState& view) {
+  const MouseTools& t = view.tools;
+  const bool running = t.zoomRectangle || t.bitmapRange || t.clipboardRange || t.position ||
+                       t.distance || t.area;
+  view.tools = MouseTools{};
+  return running;
+}
+
+ScrollPoint ScrollExtent(const ViewState& view, ImageSize image, ImageSize legend) {
+  if (view.displayMode == DisplayMode::kLegend) {
+    const int divisor = view.legendSize == kLegendHalf ? 2 : 1;
+    return {legend.stride / divisor, legend.height / divisor};
+  }
+  if (view.displayMode == DisplayMode::kWaiting) return {view.clientWidth, view.clientHeight};
+  return {ScaledSize(image.stride, view.scale), ScaledSize(image.height, view.scale)};
+}
+
+ScrollPoint MaxScroll(const ViewState& view, ScrollPoint extent) {
+  return {std::max(0, extent.x - view.clientWidth), std::max(0, extent.y - view.clientHeight)};
+}
+
+ScrollPoint ApplyView(ViewState& view, ImageSize image, ImageSize legend) {
+  view.drawPhase = kPhaseSteady;
+  view.paintReady = true;
+  const ScrollPoint limit = MaxScroll(view, ScrollExtent(view, image, legend));
+  auto clamp = [&](ScrollPoint p) {
+    return ScrollPoint{std::clamp(p.x, 0, limit.x), std::clamp(p.y, 0, limit.y)};
+  };
+  if (view.displayMode == DisplayMode::kLegend) return clamp(view.legendScroll);
+  const bool fromLegend = view.savedMode == DisplayMode::kLegend;
+  const bool kept = view.keepScrollOrigin;
+  if (fromLegend) view.savedMode = DisplayMode::kWaiting;
+  view.keepScrollOrigin = false;
+  if (view.displayMode == DisplayMode::kWholeSheet || fromLegend || kept) {
+    return clamp(view.scrollOrigin);
+  }
+  return clamp({static_cast<std::int32_t>(view.zoomCentreX / view.scale) - view.clientWidth / 2,
+                static_cast<std::int32_t>(view.zoomCentreY / view.scale) - view.clientHeight / 2});
+}
+
+PaintEnd FinishPaint(ViewState& view, ScrollPoint scroll) {
+  PaintEnd end;
+  if (view.displayMode == DisplayMode::kLegend) {
+    view.legendScroll = scroll;
+  } else {
+    view.lastScroll = scroll;
+  }
+  if (view.tools.zoomRectangle && view.scale == 1) {
+    view.tools.zoomRectangle = false;
+    view.tools.rubberBandState = 0;
+    end.message = "これ以上の拡大はできません。";
+  }
+  if (view.displayMode != DisplayMode::kLegend && view.overlays.scaleBarReshow) {
+    view.overlays.scaleBarReshow = false;
+    end.showScaleBar = true;
+  }
+  return end;
+}
+
+AutoScrollStep NextAutoScroll(ScrollPoint client, std::int32_t clientWidth,
+                              std::int32_t clientHeight) {
+  constexpr int kMargin = 4;
+  const std::int32_t x = std::clamp(client.x, 0, std::max(0, clientWidth - 1));
+  const std::int32_t y = std::clamp(client.y, 0, std::max(0, clientHeight - 1));
+  AutoScrollStep step;
+  int distance = 0;
+  if (x < kMargin) {
+    step.lineX = -1;
+    distance = std::max(distance, kMargin - x);
+  } else if (x > clientWidth - kMargin) {
+    step.lineX = 1;
+    distance = std::max(distance, x - (clientWidth - kMargin));
+  }
+  if (y < kMargin) {
+    step.lineY = -1;
+    distance = std::max(distance, kMargin - y);
+  } else if (y > clientHeight - kMargin) {
+    step.lineY = 1;
+    distance = std::max(distance, y - (clientHeight - kMargin));
+  }
+  if (step.lineX == 0 && step.lineY == 0) return step;
+  distance = std::max(distance, 1);
+  if (distance > 16) return AutoScrollStep{};
+  step.periodMs = 200 / distance;
+  return step;
+}
+
+ViewMapping MappingOf(const ViewState& view, ScrollPoint scroll) {
+  ViewMapping mapping;
+  mapping.scale = view.scale;
+  mapping.wholeSheet = view.displayMode == DisplayMode::kWholeSheet;
+  mapping.offsetX = view.imageOffsetX;
+  mapping.offsetY = view.imageOffsetY;
+  mapping.scrollX = scroll.x;
+  mapping.scrollY = scroll.y;
+  return mapping;
+}
+
+}  // namespace velmor
