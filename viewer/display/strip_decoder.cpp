@@ -12,7 +12,36 @@ std::size_t DecodePackBitsRow(const std::uint8_t* src, std::size_t pos, std::siz
   // room: the bytes past a run are overwritten by the next run or zeroed
   // below, and never leave the row. Near the row end runs are moved exactly.
   constexpr std::int32_t kBlock = 16;
+  constexpr std::int32_t kLongestRun = 128;
+  // Every run writes at least this many blocks: one fixed step covers most
+  // runs of map rows without a data-dependent branch.
+  constexpr int kBlocksPerStep = 4;
   std::int32_t c = 0;
+  // While the longest run fits in the row and the longest literal in the
+  // data, runs need no bounds checks: all their blocks stay inside both.
+  while (c < width && c + kLongestRun <= stride && end - pos > kLongestRun) {
+    const std::uint32_t h = src[pos];
+    const std::uint8_t* const data = src + pos + 1;
+    const bool literal = h < 128;
+    const bool repeat = h > 128;
+    const std::int32_t n = literal ? static_cast<std::int32_t>(h) + 1
+                                   : (repeat ? 257 - static_cast<std::int32_t>(h) : 0);
+    const std::size_t bytes = literal ? 1 + static_cast<std::size_t>(n) : (repeat ? 2 : 1);
+    // A literal copies its bytes; a repeat copies a block of its value over
+    // and over; a no-op (128) writes blocks that the next run overwrites.
+    std::uint8_t fill[kBlock];
+    std::memset(fill, *data, kBlock);
+    const std::uint8_t* source = literal ? data : fill;
+    const std::int32_t source_step = literal ? kBlock : 0;
+    std::int32_t b = 0;
+    do {
+      for (int k = 0; k < kBlocksPerStep; ++k, b += kBlock, source += source_step) {
+        std::memcpy(row + c + b, source, kBlock);
+      }
+    } while (b < n);
+    pos += bytes;
+    c += n;
+  }
   while (c < width && pos < end) {
     const std::uint32_t h = src[pos++];
     if (h < 128) {

@@ -53,6 +53,21 @@ void LookupRun(const std::uint8_t* src, std::uint32_t* dst, std::size_t n,
   for (; i < n; ++i) dst[i] = palette[src[i]];
 }
 
+// line[i] = palette[row[columns[i]]] for i < n, two pixels to a store where
+// the byte order allows it.
+void StretchRow(const std::uint8_t* row, const std::int32_t* columns, std::size_t n,
+                const Argb32Palette& palette, std::uint32_t* line) {
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 2 <= n; i += 2) {
+      const std::uint64_t pair =
+          palette[row[columns[i]]] | std::uint64_t{palette[row[columns[i + 1]]]} << 32;
+      std::memcpy(line + i, &pair, sizeof pair);
+    }
+  }
+  for (; i < n; ++i) line[i] = palette[row[columns[i]]];
+}
+
 // Tracks which frame lines an image or band has written, so that the rest
 // gets the background once at the end.
 class FramePainter {
@@ -118,7 +133,7 @@ void DrawStretched(const PixelRows& src, const Argb32Palette& palette, const Rec
     if (one_to_one) {
       LookupRun(row + (xa - dst.x), line, n, palette);
     } else {
-      for (std::size_t i = 0; i < n; ++i) line[i] = palette[row[columns[i]]];
+      StretchRow(row, columns.data(), n, palette, line);
     }
     previous_row = r;
     previous_line = line;
@@ -126,12 +141,12 @@ void DrawStretched(const PixelRows& src, const Argb32Palette& palette, const Rec
 }
 
 // Where each window pixel of [xa, xb) takes its colour from in the reduced
-// row: index 0 is the band's padding (value 0), index 1 + i the reduction at
-// image column first + i.
+// row: index 0 is the band's padding (value 0), index 1 + g the group g of
+// the reduced groups, which start at image column `first`.
 struct ReducedColumns {
   std::int64_t xa = 0, xb = 0;
-  std::int32_t first = 0;  // first image column reduced
-  std::int32_t count = 0;  // columns reduced
+  std::int32_t first = 0;  // first image column of the first group reduced
+  std::int32_t count = 0;  // groups reduced
   std::vector<std::uint32_t> index;
 };
 
@@ -139,17 +154,53 @@ template <int kFactor>
 void ReduceRow(const std::uint8_t* row, std::int32_t stride, const ReducedColumns& cols,
                std::uint8_t* out) {
   if constexpr (kFactor == 3) {
-    ReduceRowByThree(row, stride, cols.first, cols.count, out);
+    ReduceGroupsOfThree(row, stride, cols.first, cols.count, out);
   } else {
-    ReduceRowByTwo(row, stride, cols.first, cols.count, out);
+    ReduceGroupsOfTwo(row, stride, cols.first, cols.count, out);
   }
 }
 
+// Cache lines of memory wanted soon, requested one at a time between other
+// work: requested all at once they would stall the processor.
+class Prefetcher {
+ public:
+  Prefetcher() = default;
+  Prefetcher(const std::uint8_t* p, std::int64_t bytes) : base_(p), bytes_(bytes) {}
+  void One() {
+    if (done_ < bytes_) __builtin_prefetch(base_ + done_);
+    done_ += kCacheLine;
+  }
+  void Rest() {
+    for (; done_ < bytes_; done_ += kCacheLine) __builtin_prefetch(base_ + done_);
+  }
+
+ private:
+  static constexpr std::int64_t kCacheLine = 64;
+  const std::uint8_t* base_ = nullptr;
+  std::int64_t bytes_ = 0;
+  std::int64_t done_ = 0;
+};
+
+// Colours of the reduced values the window pixels take, two pixels to a
+// store where the byte order allows it; meanwhile the next source row is
+// fetched.
 void LookupReduced(const std::uint8_t* reduced, const ReducedColumns& cols,
-                   const Argb32Palette& palette, std::uint32_t* line) {
+                   const Argb32Palette& palette, std::uint32_t* line, Prefetcher& ahead) {
   const std::uint32_t* index = cols.index.data();
   const std::size_t n = cols.index.size();
-  for (std::size_t i = 0; i < n; ++i) line[i] = palette[reduced[index[i]]];
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 16 <= n; i += 16) {
+      for (std::size_t k = i; k < i + 16; k += 2) {
+        const std::uint64_t pair =
+            palette[reduced[index[k]]] | std::uint64_t{palette[reduced[index[k + 1]]]} << 32;
+        std::memcpy(line + k, &pair, sizeof pair);
+      }
+      ahead.One();
+    }
+  }
+  for (; i < n; ++i) line[i] = palette[reduced[index[i]]];
+  ahead.Rest();
 }
 
 template <int kFactor>
@@ -184,24 +235,26 @@ void DrawDecimated(const PixelRows& image, const Argb32Palette& palette, const M
   cols.xa = std::max<std::int64_t>(0, dst.x);
   cols.xb = std::min<std::int64_t>(frame.width(), dst.x + dst.w);
   if (cols.xa >= cols.xb) return;
-  // Groups that start at or past the stride hold only 0, as the padding does.
-  std::vector<std::int64_t> columns(static_cast<std::size_t>(cols.xb - cols.xa), -1);
-  std::int64_t lowest = image.stride, highest = -1;
+  // Group i of the band starts at image column first_column + kFactor * i;
+  // groups that start at or past the stride hold only 0, as the padding does.
+  const std::int64_t inside_groups =
+      std::min(groups, (image.stride - first_column + kFactor - 1) / kFactor);
+  std::vector<std::int64_t> group_of(static_cast<std::size_t>(cols.xb - cols.xa), -1);
+  std::int64_t lowest = inside_groups, highest = -1;
   for (std::int64_t x = cols.xa; x < cols.xb; ++x) {
     const std::int64_t i = StretchSource(x - dst.x, band_width, dst.w);
-    const std::int64_t column = i < groups ? first_column + kFactor * i : -1;
-    if (column < 0 || column >= image.stride) continue;
-    columns[x - cols.xa] = column;
-    lowest = std::min(lowest, column);
-    highest = std::max(highest, column);
+    if (i >= inside_groups) continue;
+    group_of[x - cols.xa] = i;
+    lowest = std::min(lowest, i);
+    highest = std::max(highest, i);
   }
   if (highest >= 0) {
-    cols.first = static_cast<std::int32_t>(lowest);
+    cols.first = static_cast<std::int32_t>(first_column + kFactor * lowest);
     cols.count = static_cast<std::int32_t>(highest - lowest + 1);
   }
-  cols.index.resize(columns.size());
-  for (std::size_t k = 0; k < columns.size(); ++k) {
-    cols.index[k] = columns[k] < 0 ? 0 : static_cast<std::uint32_t>(1 + columns[k] - lowest);
+  cols.index.resize(group_of.size());
+  for (std::size_t k = 0; k < group_of.size(); ++k) {
+    cols.index[k] = group_of[k] < 0 ? 0 : static_cast<std::uint32_t>(1 + group_of[k] - lowest);
   }
   std::vector<std::uint8_t> reduced(1 + static_cast<std::size_t>(cols.count), 0);
 
@@ -239,12 +292,11 @@ void DrawDecimated(const PixelRows& image, const Argb32Palette& palette, const M
     for (std::int64_t y = ya; y < yb; ++y) {
       std::uint32_t* line = painter.BeginLine(y, cols.xa, cols.xb);
       const std::int64_t r = source_row(y);
-      if (y + 1 < yb) {
-        const std::int64_t next = source_row(y + 1);
-        if (next != r) {
-          const std::uint8_t* p = image.Row(static_cast<std::int32_t>(next)) + cols.first;
-          for (std::int32_t i = 0; i < cols.count + kFactor; i += 64) __builtin_prefetch(p + i);
-        }
+      Prefetcher ahead;
+      if (y + 1 < yb && source_row(y + 1) != r) {
+        ahead = Prefetcher(
+            image.Row(static_cast<std::int32_t>(source_row(y + 1))) + cols.first,
+            std::min<std::int64_t>(std::int64_t{cols.count} * kFactor, image.stride - cols.first));
       }
       if (r == previous_row) {
         std::memcpy(line + cols.xa, previous_line + cols.xa,
@@ -253,7 +305,7 @@ void DrawDecimated(const PixelRows& image, const Argb32Palette& palette, const M
       }
       ReduceRow<kFactor>(image.Row(static_cast<std::int32_t>(r)), image.stride, cols,
                          reduced.data() + 1);
-      LookupReduced(reduced.data(), cols, palette, line + cols.xa);
+      LookupReduced(reduced.data(), cols, palette, line + cols.xa, ahead);
       previous_row = r;
       previous_line = line;
     }

@@ -32,6 +32,8 @@ class CMainFrame : public QMainWindow {
   void ConnectCommand(int commandId, std::function<void()> handler);
   void SetMessagePane(const QString& text);
   QString messagePaneText() const;
+  // "title - program title" in the title bar.
+  void SetDocumentTitle(const QString& title);
 
  signals:
   void firstActivated();
@@ -45,7 +47,6 @@ class CMainFrame : public QMainWindow {
   void CreateToolBar();
   void CreateStatusBar();
   void OnFirstActivation();
-  void SetDocumentTitle(const QString& title);
 
   AppPaths& paths_;
   CVelmor3View* view_ = nullptr;

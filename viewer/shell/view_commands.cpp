@@ -66,6 +66,9 @@ void ViewCommands::Open() {
     case OpenOutcome::kSelectionCancelled:
       frame_.view()->Invalidate();
       return;
+    case OpenOutcome::kMapKindNeeded:
+      if (mapKindCommand_) mapKindCommand_();
+      return;
     default:
       return;
   }

@@ -32,6 +32,8 @@ class ViewCommands : public QObject {
   void DisplayContents();
   // Check marks of the map and legend commands.
   void UpdateCommandStates();
+  // Run when the data check asks for the map-kind command.
+  void SetMapKindCommand(std::function<void()> command) { mapKindCommand_ = std::move(command); }
 
  private:
   // The command guard, then the view drops a rubber band it was dragging.
@@ -44,6 +46,7 @@ class ViewCommands : public QObject {
   Prompter& prompter_;
   OpenSheetHooks hooks_;
   bool networkWarningSuppressed_ = false;
+  std::function<void()> mapKindCommand_;
 };
 
 }  // namespace velmor

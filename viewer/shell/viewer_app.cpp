@@ -19,6 +19,8 @@
 #include "viewer/opening/mount_table.h"
 #include "viewer/shell/selection_runner.h"
 #include "viewer/shell/view_commands.h"
+#include "viewer/shell/feature_commands.h"
+#include "viewer/setup/network_warning_dialog.h"
 #include "viewer/setup/progress2_dialog.h"
 
 namespace velmor {
@@ -37,6 +39,7 @@ ViewerApp::ViewerApp(Prompter* prompter, QObject* parent) : QObject(parent) {
     prompter_->ShowMessage("メモリがとれません。\n\nソフトを終了します。");
   }
   connect(frame_->view(), &CVelmor3View::exitRequested, this, [this] { exitRequested_ = true; });
+  selectionMemory_ = NewSelectionMemory();
   ConnectHelpCommands();
   ConnectViewCommands();
 }
@@ -124,12 +127,19 @@ void ViewerApp::ConnectViewCommands() {
     return DriveTypeOf(*mount) == DriveType::kRemote ? FolderDrive::kRemote : FolderDrive::kLocal;
   };
   hooks.dataFolder.discover = [this](const AppPaths& paths) { return catalogues_.Discover(paths); };
+  hooks.dataFolder.confirmNetworkFolder = [this] {
+    return networkWarningSuppressed_ ||
+           RunNetworkWarningDialog(networkWarningSuppressed_, frame_.get());
+  };
   viewCommands_ = std::make_unique<ViewCommands>(*frame_, paths_, records_, *prompter_,
                                                  std::move(hooks));
+  featureCommands_ = std::make_unique<FeatureCommands>(
+      *frame_, paths_, records_, catalogues_, *selectionMemory_, *prompter_,
+      [this] { viewCommands_->Open(); });
+  viewCommands_->SetMapKindCommand([this] { featureCommands_->MapKind(); });
 }
 
 bool ViewerApp::RunSelection() {
-  if (!selectionMemory_) selectionMemory_ = NewSelectionMemory();
   return RunSelectionDialog(paths_, catalogues_, records_.sheet, *selectionMemory_, *prompter_,
                             frame_.get());
 }

@@ -17,6 +17,7 @@ namespace velmor {
 class CMainFrame;
 class QtPrompter;
 class ViewCommands;
+class FeatureCommands;
 struct SelectionMemory;
 
 class ViewerApp : public QObject {
@@ -62,6 +63,8 @@ class ViewerApp : public QObject {
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<QtPrompter> ownPrompter_;
   std::unique_ptr<ViewCommands> viewCommands_;
+  std::unique_ptr<FeatureCommands> featureCommands_;
+  bool networkWarningSuppressed_ = false;  // the network warning's check box, for this run
   Prompter* prompter_ = nullptr;
   bool settingsRead_ = false;
   bool exitRequested_ = false;

@@ -296,10 +296,16 @@ void CVelmor3View::mousePressEvent(QMouseEvent* event) {
     if (view.tools.zoomRectangle) {
       mousePosition_ = at;
       Handle(ZoomRectangleClick(view, {at.x(), at.y()}, scrollPosition()));
+    } else if (toolClick_) {
+      toolClick_(ToolClickButton::kLeft, {at.x(), at.y()}, MappingOf(view, scrollPosition()));
     }
     return;
   }
   if (event->button() != Qt::RightButton) return;
+  if (toolClick_ &&
+      toolClick_(ToolClickButton::kRight, {at.x(), at.y()}, MappingOf(view, scrollPosition()))) {
+    return;
+  }
   const bool rubberBand = view.tools.rubberBandState == 1;
   if (CancelMouseTools(view)) {
     if (rubberBand) EndRubberBand();

@@ -32,6 +32,12 @@ struct MapLoadResult;
 // order added; `mapping` maps client points to image pixels.
 using OverlayPainter = std::function<void(QPainter& painter, const ViewMapping& mapping)>;
 
+// A click for the measuring tools: the button, the client point and the
+// view's mapping at the click. Returns true when a tool took the click.
+enum class ToolClickButton { kLeft, kRight };
+using ToolClickHandler =
+    std::function<bool(ToolClickButton button, ViewPoint client, const ViewMapping& mapping)>;
+
 class CVelmor3View : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -47,6 +53,9 @@ class CVelmor3View : public QAbstractScrollArea {
   // obtained the first paint asks to end the program.
   ImageBuffer& imageBuffer() { return imageBuffer_; }
   void AddOverlay(OverlayPainter painter) { overlays_.push_back(std::move(painter)); }
+  // Left clicks outside the zoom rectangle, and right clicks before they
+  // cancel a tool or open the tool palette, go here first.
+  void SetToolClickHandler(ToolClickHandler handler) { toolClick_ = std::move(handler); }
 
   int drawPhase() const { return records_.view.drawPhase; }
   DisplayMode displayMode() const { return records_.view.displayMode; }
@@ -110,6 +119,7 @@ class CVelmor3View : public QAbstractScrollArea {
   QPoint mousePosition_;  // client pixels, for the rubber band
   QTimer autoScroll_;
   std::vector<OverlayPainter> overlays_;
+  ToolClickHandler toolClick_;
 };
 
 }  // namespace velmor

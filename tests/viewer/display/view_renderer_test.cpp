@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "viewer/display/decimation.h"
+#include "viewer/display/row_reduction.h"
 #include "viewer/display/view_geometry.h"
 #include "viewer/display/view_renderer.h"
 
@@ -105,6 +106,36 @@ TEST(Decimation, RulesForEveryValueCombination) {
       ASSERT_EQ(KeepOfTwo(a, b), ReferenceOfTwo(a, b)) << a << " " << b;
       for (int c = 0; c < 256; ++c) {
         ASSERT_EQ(KeepOfThree(a, b, c), ReferenceOfThree(a, b, c)) << a << " " << b << " " << c;
+      }
+    }
+  }
+}
+
+// Whole rows of groups, from every start column, up to and past the stride
+// (where pixels count as 0), against the rules one group at a time.
+TEST(Decimation, RowsOfGroupsMatchTheRules) {
+  std::vector<std::uint8_t> row(203);
+  std::uint32_t seed = 7;
+  for (auto& v : row) {
+    seed = seed * 1103515245u + 12345u;
+    const std::uint8_t kValues[] = {0, 1, 2, 0x40, 0x7F, 0x80, 0xC3, 0xFF};
+    v = kValues[seed >> 29];
+  }
+  const auto at = [&row](std::int64_t q, std::int32_t stride) { return q < stride ? row[q] : 0; };
+  for (std::int32_t stride : {203, 200, 97, 48, 3, 1}) {
+    for (std::int32_t first = 0; first < 60; ++first) {
+      for (std::int32_t count : {0, 1, 15, 16, 17, 33, 70}) {
+        std::vector<std::uint8_t> three(count), two(count);
+        ReduceGroupsOfThree(row.data(), stride, first, count, three.data());
+        ReduceGroupsOfTwo(row.data(), stride, first, count, two.data());
+        for (std::int32_t i = 0; i < count; ++i) {
+          const std::int64_t p3 = first + 3 * i, p2 = first + 2 * i;
+          ASSERT_EQ(three[i],
+                    ReferenceOfThree(at(p3, stride), at(p3 + 1, stride), at(p3 + 2, stride)))
+              << stride << " " << first << " " << i;
+          ASSERT_EQ(two[i], ReferenceOfTwo(at(p2, stride), at(p2 + 1, stride)))
+              << stride << " " << first << " " << i;
+        }
       }
     }
   }

@@ -1,0 +1,94 @@
+#include "viewer/shell/feature_commands.h"
+
+#include "viewer/info/sheet_info_dialog.h"
+#include "viewer/setup/data_setup_dialog.h"
+#include "viewer/setup/environment_dialog.h"
+#include "viewer/setup/setup_session.h"
+#include "viewer/shell/command_guard.h"
+#include "viewer/shell/command_table.h"
+#include "viewer/shell/main_frame.h"
+#include "viewer/tools/measurement_tools.h"
+#include "viewer/view/map_view.h"
+
+namespace velmor {
+
+FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records,
+                                 ViewerCatalogues& catalogues, SelectionMemory& memory,
+                                 Prompter& prompter, std::function<void()> openSheet,
+                                 QObject* parent)
+    : QObject(parent),
+      frame_(frame),
+      paths_(paths),
+      records_(records),
+      catalogues_(catalogues),
+      memory_(memory),
+      prompter_(prompter),
+      openSheet_(std::move(openSheet)) {
+  CVelmor3View& view = *frame_.view();
+  // The marks are drawn after the overlays.
+  InstallMeasurementMarks(view, records_, paths_, prompter_);
+  frame_.ConnectCommand(kCmdMeasurePosition, [this, &view] {
+    if (Guard()) StartPositionTool(records_, paths_, prompter_, view);
+  });
+  frame_.ConnectCommand(kCmdMeasureDistance, [this, &view] {
+    if (Guard()) StartDistanceTool(records_, paths_, prompter_, view);
+  });
+  frame_.ConnectCommand(kCmdMeasureArea, [this, &view] {
+    if (Guard()) StartAreaTool(records_, paths_, prompter_, view);
+  });
+  frame_.ConnectCommand(kCmdInformation, [this] { Information(); });
+  frame_.ConnectCommand(kCmdMapKind, [this] { MapKind(); });
+  frame_.ConnectCommand(kCmdEnvironment, [this] { Environment(); });
+}
+
+bool FeatureCommands::Guard() {
+  const bool refused = CommandGuard(records_.view, prompter_) != 0;
+  frame_.view()->DropRubberBand();
+  return !refused;
+}
+
+void FeatureCommands::Information() {
+  if (!Guard()) return;
+  if (!records_.view.sheetLoaded) {
+    prompter_.ShowMessage("地図が選択されていません。");
+    return;
+  }
+  ShowSheetInformation(records_.sheet, paths_, prompter_, &frame_);
+  records_.view.tools.measuredPoints = 0;
+  frame_.view()->Invalidate();
+}
+
+void FeatureCommands::MapKind() {
+  if (!Guard()) return;
+  ViewState& view = records_.view;
+  const std::int16_t phase = view.drawPhase;
+  const bool paintReady = view.paintReady;
+  view.drawPhase = kPhaseSuppressed;
+  view.paintReady = false;
+  SetupSession session{paths_, catalogues_, records_.sheet, memory_, prompter_, {}};
+  if (!RunMapKindDialog(session, &frame_)) {
+    view.drawPhase = phase;
+    view.paintReady = paintReady;
+    frame_.view()->Invalidate();
+    return;
+  }
+  memory_.last200000Sheet = -1;
+  view.drawPhase = kPhaseSteady;
+  view.paintReady = false;
+  view.overlays.scaleBar = false;
+  view.overlays.scaleBarReshow = false;
+  view.sheetLoaded = false;
+  view.overlays.grid = false;
+  view.overlays.gridLabelState = 0;
+  frame_.action(kCmdScaleBar)->setChecked(false);
+  frame_.action(kCmdWorldGrid)->setChecked(false);
+  frame_.SetDocumentTitle(QStringLiteral(" 表示地図の指定待ち"));
+  if (openSheet_) openSheet_();
+}
+
+void FeatureCommands::Environment() {
+  SetupSession session{paths_, catalogues_, records_.sheet, memory_, prompter_, {}};
+  RunEnvironmentDialog(session, &frame_);
+}
+
+}  // namespace velmor

@@ -1,0 +1,43 @@
+// The commands of the measuring tools, the sheet information and the data
+// setup: 32771-32773, 32796, 32776 and 32786.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "platform/prompter.h"
+#include "viewer/model/app_paths.h"
+#include "viewer/model/selection_session.h"
+#include "viewer/model/viewer_catalogues.h"
+#include "viewer/view/display_records.h"
+
+namespace velmor {
+
+class CMainFrame;
+
+class FeatureCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  // openSheet: the Open command, run after the map kind dialog ends with OK.
+  FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records,
+                  ViewerCatalogues& catalogues, SelectionMemory& memory, Prompter& prompter,
+                  std::function<void()> openSheet, QObject* parent = nullptr);
+
+  void Information();
+  void MapKind();
+  void Environment();
+
+ private:
+  bool Guard();
+
+  CMainFrame& frame_;
+  AppPaths& paths_;
+  DisplayRecords& records_;
+  ViewerCatalogues& catalogues_;
+  SelectionMemory& memory_;
+  Prompter& prompter_;
+  std::function<void()> openSheet_;
+};
+
+}  // namespace velmor

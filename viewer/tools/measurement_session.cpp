@@ -1,0 +1,394 @@
+#include "viewer/tools/measurement_session.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "common/cp932.h"
+#include "common/profile_file.h"
+#include "geodesy/dms_text.h"
+#include "geodesy/grid.h"
+#include "geodesy/sheet_shifts.h"
+#include "geodesy/sub_sheets.h"
+#include "viewer/model/viewer_catalogues.h"
+#include "viewer/tools/polygon_crossing.h"
+
+namespace velmor {
+namespace {
+
+constexpr char kNoSheet[] = "地図が選択されていません。";
+constexpr char kLegendShown[] = "この機能は、凡例表示の画面では利用できません。";
+constexpr char kNoPlane[] = "この地図の位置では、距離と面積は計測できません。";
+constexpr char kPositionStatus[] = "マウスで経緯度を計測する位置を指定して下さい。";
+constexpr char kPositionAgain[] = "経緯度を計測する位置を指定して下さい。";
+constexpr char kDistanceStatus[] = "マウスで距離を計測する位置を指定して下さい。";
+constexpr char kAreaStatus[] = "マウスで面積計測する範囲を指定して下さい。[右ボタンで計算]";
+constexpr char kAcrossSubSheets[] = "分図内外または異なる分図間にかかる線は指定できません。";
+constexpr char kDistanceFirst[] =
+    "マウス左ボタンで計測区間を指定して下さい。[マウス右ボタンで確定します。]";
+constexpr char kDistanceFirstScroll[] =
+    "マウス左ボタンで計測区間を指定して下さい。[マウス右ボタンで確定します。]"
+    "（指定中スクロールバーで、移動することができます。）";
+constexpr char kDistanceNext[] =
+    "距離 %6.2fkm  マウス左ボタンで計測区間を指定して下さい。[マウス右ボタンで確定します。]";
+constexpr char kDistanceNextScroll[] =
+    "距離 %6.2fkm  マウス左ボタンで計測区間を指定して下さい。[マウス右ボタンで確定します。]"
+    "（計測区間を指定中にスクロールバーで、移動することができます。）";
+constexpr char kDistanceEnd[] = "「距離計測を終了します。」";
+constexpr char kDistanceClosed[] =
+    "距離 %6.2fkm　連続して計測できます。マウス左ボタンで計測区間を指定して下さい。"
+    "［再度マウス右ボタンで計測を終了します。］";
+constexpr char kDistanceClosedEmpty[] =
+    "マウス左ボタンで計測区間を指定して下さい。［再度マウス右ボタンで計測を終了します。］";
+constexpr char kPointLimitStatus[] =
+    "指定ポイント数がいっぱいになりました。マウス右ボタンを押してください。";
+constexpr char kPointLimitMessage[] =
+    "指定ポイント数がいっぱいになりました。\n\nマウス右ボタンを押してください。";
+constexpr char kCrossing[] = "線が交差しないように指定してください。";
+constexpr char kAreaNext[] =
+    "マウス左ボタンで面積を計測する範囲を指定して下さい。[マウス右ボタンで計算します。]";
+constexpr char kAreaNextScroll[] =
+    "マウス左ボタンで面積を計測する範囲を指定して下さい。[マウス右ボタンで計算します。]"
+    "（指定中にスクロールバーで、移動することができます。）";
+constexpr char kAreaEnd[] = "「面積測定を終了します。」";
+constexpr char kAreaCloseRefused[] = "「右ボタンで面積測定を終了します。」";
+constexpr char kAreaResult[] =
+    "面積 %.4fkm2  連続して計測できます。マウス左ボタンで面積を計測する範囲を指定して下さい。"
+    "[再度マウス右ボタンで計測を終了します。]";
+constexpr char kAreaClosedEmpty[] =
+    "マウス左ボタンで面積を計測する範囲を指定して下さい。[再度マウス右ボタンで計測を終了します。]";
+
+// The Hachijo islands' first-order mesh, whose 1:50,000 sheets are not measured.
+constexpr long kHachijoMesh = 4739;
+// Bytes of a velmor.ini explanation text.
+constexpr std::size_t kNoteBytes = 1000;
+
+std::string Printf(const char* format, double value) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+// The sheet's own datum: "%s度 %s分 %s秒 "; a converted value: without the
+// trailing blank.
+std::string OwnDatumText(double seconds) {
+  const DmsTexts t = FormatDms(seconds);
+  return t.degrees + "度 " + t.minutes + "分 " + t.seconds + "秒 ";
+}
+std::string ConvertedText(double seconds) {
+  const DmsTexts t = FormatDms(seconds);
+  return t.degrees + "度 " + t.minutes + "分 " + t.seconds + "秒";
+}
+
+ProfileFile LoadIni(const AppPaths& paths) {
+  return ProfileFile::Load(std::filesystem::path(paths.tableFolder) / "velmor.ini");
+}
+
+std::string IniNote(const ProfileFile& ini, const char* section, const char* key) {
+  return Cp932ToUtf8Lossy(ini.GetString(section, key, "", kNoteBytes));
+}
+
+}  // namespace
+
+double ShownKilometres(double metres) { return metres != 0.0 ? metres / 1000.0 + 0.005 : 0.0; }
+
+MeasurementSession::MeasurementSession(DisplayRecords& records, const AppPaths& paths,
+                                       Prompter& prompter, MeasurementUi& ui)
+    : records_(records), paths_(paths), prompter_(prompter), ui_(ui) {}
+
+void MeasurementSession::ClearCounts() {
+  tool_.pointCount = 0;
+  tool_.segmentCount = 0;
+  records_.view.tools.measuredPoints = 0;
+}
+
+bool MeasurementSession::WholeSheetShown() const {
+  return records_.view.displayMode == DisplayMode::kWholeSheet;
+}
+
+std::string MeasurementSession::SubSheetHint() const {
+  return Cp932ToUtf8Lossy(LoadIni(paths_).GetString("分図説明", "概略経緯度", " ", kNoteBytes));
+}
+
+void MeasurementSession::Start(MeasureKind kind) {
+  MouseTools& tools = records_.view.tools;
+  tools.position = tools.distance = tools.area = false;
+  ClearCounts();
+  if (!records_.view.sheetLoaded) {
+    prompter_.ShowMessage(kNoSheet);
+    return;
+  }
+  if (records_.view.displayMode == DisplayMode::kLegend) {
+    prompter_.ShowMessage(kLegendShown);
+    return;
+  }
+  const SheetState& sheet = records_.sheet;
+  if (paths_.mapKind == kMapKind50000 &&
+      FirstMeshCode(sheet.swGridX, sheet.swGridY) == kHachijoMesh) {
+    ui_.ShowHachijoNotice();
+    return;
+  }
+  if (kind != MeasureKind::kPosition &&
+      !ProjectToPlane(sheet.frame.south / 3600.0, sheet.frame.west / 3600.0, sheet.frame.west)) {
+    prompter_.ShowMessage(kNoPlane);
+    return;
+  }
+  const auto k = static_cast<std::size_t>(kind);
+  if (kind != MeasureKind::kPosition) tool_.finished = 0;
+  if (!tool_.hintSuppressed[k]) tool_.hintSuppressed[k] = ui_.ShowHint(kind);
+  switch (kind) {
+    case MeasureKind::kPosition:
+      ui_.SetStatus(sheet.frameType == 1 ? std::string(kPositionStatus)
+                                         : kPositionStatus + SubSheetHint());
+      tool_.first() = MeasurePoint{};
+      tools.position = true;
+      break;
+    case MeasureKind::kDistance:
+      ui_.SetStatus(kDistanceStatus);
+      tools.distance = true;
+      break;
+    case MeasureKind::kArea:
+      ui_.SetStatus(kAreaStatus);
+      tools.area = true;
+      break;
+  }
+  ClearCounts();
+  ui_.Redraw();
+}
+
+MeasurementSession::ClickPoint MeasurementSession::PointOf(const ViewMapping& mapping,
+                                                           ViewPoint client) const {
+  const SheetFrame& frame = records_.sheet.frame;
+  const SheetFraction f = ViewToSheetFraction(frame, mapping, client);
+  // The small additions round the tenth-of-a-second texts.
+  return {f, {f.s * frame.lonSpan + frame.west + 0.05, f.t * frame.latSpan + frame.south + 0.049}};
+}
+
+bool MeasurementSession::ProjectInto(int index, const GeoSeconds& geo) {
+  const auto projected =
+      ProjectToPlane(geo.latitude / 3600.0, geo.longitude / 3600.0, records_.sheet.frame.west);
+  MeasurePoint& p = tool_.points[static_cast<std::size_t>(index)];
+  p.plane = projected ? projected->point : PlanePoint{};
+  return projected.has_value();
+}
+
+bool MeasurementSession::LeftClick(const ViewMapping& mapping, ViewPoint client) {
+  const MouseTools& tools = records_.view.tools;
+  if (!tools.position && !tools.distance && !tools.area) return false;
+  if ((tools.distance || tools.area) && tool_.finished == 1) {
+    ClearCounts();
+    tool_.finished = 0;
+    ui_.Redraw();
+  }
+  const ClickPoint point = PointOf(mapping, client);
+  if (tools.position) {
+    PositionClick(point);
+  } else if (tools.distance) {
+    DistanceClick(point);
+  } else {
+    AreaClick(point);
+  }
+  records_.view.tools.measuredPoints = tool_.pointCount;
+  return true;
+}
+
+bool MeasurementSession::RightClick() {
+  MouseTools& tools = records_.view.tools;
+  if (tools.position) {
+    tools.position = false;
+    ui_.SetStatus(" ");
+    ui_.Redraw();
+  } else if (tools.distance) {
+    DistanceRightClick();
+  } else if (tools.area) {
+    AreaRightClick();
+  } else {
+    return false;
+  }
+  tools.measuredPoints = tool_.pointCount;
+  return true;
+}
+
+void MeasurementSession::PositionClick(const ClickPoint& point) {
+  const SheetState& sheet = records_.sheet;
+  tool_.first().s = point.fraction.s;
+  tool_.first().u = 1.0 - point.fraction.t;
+  ui_.Redraw();
+  tool_.firstSubSheet = -1;
+  GeoSeconds at = point.geo;
+  if (sheet.frameType == 1) {
+    const int inset = FindSubSheet(sheet.subSheets, at.longitude, at.latitude);
+    if (inset >= 0) {
+      tool_.firstSubSheet = static_cast<std::int16_t>(inset);
+      at = MoveToTruePosition(sheet.subSheets.entries[static_cast<std::size_t>(inset)],
+                              at.longitude, at.latitude);
+    }
+  }
+  ui_.ShowPosition(PositionOf(point, tool_.firstSubSheet >= 0, at));
+  tool_.first() = MeasurePoint{};
+  ui_.SetStatus(sheet.frameType == 1 ? std::string(kPositionAgain)
+                                     : kPositionAgain + SubSheetHint());
+  ui_.Redraw();
+}
+
+PositionReport MeasurementSession::PositionOf(const ClickPoint& point, bool inSubSheet,
+                                              const GeoSeconds& at) {
+  const SheetState& sheet = records_.sheet;
+  const ProfileFile ini = LoadIni(paths_);
+  const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths_, paths_.mapKind);
+  PositionReport report;
+  report.inSubSheet = inSubSheet;
+  report.positionNote = IniNote(ini, "世界測地説明", "概略経緯度");
+  if (sheet.worldRecord == 0) {
+    report.datumNote = IniNote(ini, "世界測地説明", "管理ファイル");
+  } else if (sheet.frameType == 2) {
+    report.datumNote = IniNote(ini, "日本測地説明", "新刊行CD");
+  } else {
+    report.datumNote = IniNote(ini, "世界測地説明", "世界管理のみ");
+  }
+  const bool worldSheet = sheet.recordFileKind == 3 || sheet.frameType == 1 || sheet.frameType == 2;
+  if (worldSheet) {
+    report.worldOnly = sheet.frameType == 1;
+    report.worldLongitude = OwnDatumText(at.longitude);
+    report.worldLatitude = OwnDatumText(at.latitude);
+    const std::optional<GeoSeconds> tokyo =
+        WorldToTokyoInSheet(settings, sheet.fileName, sheet.sheetCode, at.latitude, at.longitude,
+                            point.fraction.s, point.fraction.t, shiftCache_);
+    if (tokyo) {
+      report.tokyoLongitude = ConvertedText(tokyo->longitude);
+      report.tokyoLatitude = ConvertedText(tokyo->latitude);
+    }
+    return report;
+  }
+  // A Tokyo-datum sheet: every point takes the north-west corner's shift.
+  const SheetShiftResult shift = LookupSheetShifts(settings, sheet.fileName, sheet.sheetCode,
+                                                   at.latitude, at.longitude, shiftCache_);
+  report.tokyoLongitude = OwnDatumText(at.longitude);
+  report.tokyoLatitude = OwnDatumText(at.latitude);
+  report.worldLongitude = ConvertedText(at.longitude + shift.shifts.lonShift[kCornerNw] - 1e-6);
+  report.worldLatitude = ConvertedText(at.latitude + shift.shifts.latShift[kCornerNw] - 1e-6);
+  return report;
+}
+
+void MeasurementSession::PointLimitReached() {
+  ui_.SetStatus(kPointLimitStatus);
+  if (tool_.pointCount > kMaxMeasurePoints) {
+    tool_.pointCount = kMaxMeasurePoints;
+    tool_.segmentCount = kMaxMeasurePoints;
+  }
+  prompter_.ShowMessage(kPointLimitMessage);
+}
+
+void MeasurementSession::DistanceClick(const ClickPoint& point) {
+  const SheetState& sheet = records_.sheet;
+  const int index = tool_.pointCount;
+  if (index > 0 && !SameSubSheet(sheet.subSheets, tool_.firstSubSheet, point.geo.longitude,
+                                 point.geo.latitude)) {
+    ui_.SetStatus(kAcrossSubSheets);
+    return;
+  }
+  if (index == 0) {
+    tool_.firstSubSheet = static_cast<std::int16_t>(
+        FindSubSheet(sheet.subSheets, point.geo.longitude, point.geo.latitude));
+  }
+  if (index < kMaxMeasurePoints) ProjectInto(index, point.geo);
+  MeasurePoint& stored = tool_.points[static_cast<std::size_t>(index)];
+  stored.s = point.fraction.s;
+  stored.u = 1.0 - point.fraction.t;
+  if (index == 0) {
+    tool_.pointCount = 1;
+    tool_.segmentCount = 1;
+    tool_.lastDistance = 0.0;
+    ui_.SetStatus(WholeSheetShown() ? kDistanceFirst : kDistanceFirstScroll);
+    ui_.Redraw();
+    return;
+  }
+  ++tool_.pointCount;
+  ++tool_.segmentCount;
+  ui_.Redraw();
+  if (tool_.pointCount > kMaxMeasurePoints - 2) PointLimitReached();
+  std::vector<PlanePoint> plane;
+  plane.reserve(static_cast<std::size_t>(tool_.pointCount));
+  for (int i = 0; i < tool_.pointCount; ++i) {
+    plane.push_back(tool_.points[static_cast<std::size_t>(i)].plane);
+  }
+  tool_.lastDistance = PolylineLength(plane);
+  ui_.SetStatus(Printf(WholeSheetShown() ? kDistanceNext : kDistanceNextScroll,
+                       ShownKilometres(tool_.lastDistance)));
+}
+
+void MeasurementSession::DistanceRightClick() {
+  if (tool_.finished == 1) {
+    ui_.SetStatus(kDistanceEnd);
+    records_.view.tools.distance = false;
+    ClearCounts();
+    ui_.Redraw();
+    return;
+  }
+  ui_.SetStatus(tool_.pointCount > 0 ? Printf(kDistanceClosed, ShownKilometres(tool_.lastDistance))
+                                     : std::string(kDistanceClosedEmpty));
+  tool_.finished = 1;
+}
+
+void MeasurementSession::AreaClick(const ClickPoint& point) {
+  const SheetState& sheet = records_.sheet;
+  const int index = tool_.pointCount;
+  ProjectInto(index, point.geo);
+  MeasurePoint& stored = tool_.points[static_cast<std::size_t>(index)];
+  stored.s = point.fraction.s;
+  stored.u = 1.0 - point.fraction.t;
+  if (index == 0) {
+    tool_.firstSubSheet = static_cast<std::int16_t>(
+        FindSubSheet(sheet.subSheets, point.geo.longitude, point.geo.latitude));
+  } else if (!SameSubSheet(sheet.subSheets, tool_.firstSubSheet, point.geo.longitude,
+                           point.geo.latitude)) {
+    ui_.SetStatus(kAcrossSubSheets);
+    return;
+  }
+  if (SegmentCrossesPolygon(tool_.points, tool_.segmentCount, CrossingTest::kNewest)) {
+    ui_.SetStatus(kCrossing);
+    return;
+  }
+  ui_.SetStatus(WholeSheetShown() ? kAreaNext : kAreaNextScroll);
+  ++tool_.pointCount;
+  ++tool_.segmentCount;
+  ui_.Redraw();
+  if (tool_.pointCount > kMaxMeasurePoints - 2) PointLimitReached();
+}
+
+void MeasurementSession::AreaRightClick() {
+  if (tool_.finished == 1) {
+    ui_.SetStatus(kAreaEnd);
+    records_.view.tools.area = false;
+    tool_.finished = 0;
+    ui_.Redraw();
+    return;
+  }
+  const int n = tool_.pointCount;
+  if (n > 0) {
+    tool_.points[static_cast<std::size_t>(n)] = tool_.points[0];
+    if (n < kMaxMeasurePoints &&
+        SegmentCrossesPolygon(tool_.points, tool_.segmentCount, CrossingTest::kClosing)) {
+      prompter_.ShowMessage(kCrossing);
+      ui_.SetStatus(kAreaCloseRefused);
+      // The status promises that the next right click ends the measurement.
+      tool_.finished = 1;
+      return;
+    }
+    std::vector<PlanePoint> ring;
+    ring.reserve(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) ring.push_back(tool_.points[static_cast<std::size_t>(i)].plane);
+    const double squareKilometres = std::fabs(PolygonArea(n, ring)) / 1'000'000.0;
+    ui_.SetStatus(Printf(kAreaResult, squareKilometres));
+  } else {
+    ui_.SetStatus(kAreaClosedEmpty);
+  }
+  tool_.finished = 1;
+  tool_.segmentCount = static_cast<std::int16_t>(tool_.pointCount + 1);
+  tool_.pointCount = 0;
+  ui_.Redraw();
+}
+
+}  // namespace velmor
