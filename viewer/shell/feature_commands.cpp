@@ -1,6 +1,11 @@
 #include "viewer/shell/feature_commands.h"
 
+#include "common/label_font.h"
+#include "platform/qt/label_font_qt.h"
 #include "viewer/info/sheet_info_dialog.h"
+#include "viewer/overlays/install_overlays.h"
+#include "viewer/overlays/mesh_dialog.h"
+#include "viewer/overlays/overlay_commands.h"
 #include "viewer/setup/data_setup_dialog.h"
 #include "viewer/setup/environment_dialog.h"
 #include "viewer/setup/setup_session.h"
@@ -25,8 +30,18 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
       prompter_(prompter),
       openSheet_(std::move(openSheet)) {
   CVelmor3View& view = *frame_.view();
-  // The marks are drawn after the overlays.
+  // The overlays first: the measuring marks are drawn over them.
+  InstallSheetOverlays();
   InstallMeasurementMarks(view, records_, paths_, prompter_);
+  frame_.ConnectCommand(kCmdWorldGrid, [this] { WorldGrid(); });
+  frame_.ConnectCommand(kCmdMeshLines, [this] { MeshLines(); });
+  connect(&view, &CVelmor3View::sheetLoadFinished, this, &FeatureCommands::UpdateOverlayCommands);
+  view.SetPaletteButtons([this] {
+    ZoomPaletteButtons buttons;
+    buttons.worldGrid = true;
+    buttons.meshLines = MeshLinesEnabled(records_.sheet, paths_.mapKind);
+    return buttons;
+  });
   frame_.ConnectCommand(kCmdMeasurePosition, [this, &view] {
     if (Guard()) StartPositionTool(records_, paths_, prompter_, view);
   });
@@ -39,6 +54,61 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
   frame_.ConnectCommand(kCmdInformation, [this] { Information(); });
   frame_.ConnectCommand(kCmdMapKind, [this] { MapKind(); });
   frame_.ConnectCommand(kCmdEnvironment, [this] { Environment(); });
+}
+
+SheetShiftResult FeatureCommands::LookupDisplayedSheet() {
+  const SheetState& sheet = records_.sheet;
+  const double latitude = sheet.tokyoNwLat.degrees * 3600.0 + sheet.tokyoNwLat.minutes * 60.0 +
+                          sheet.tokyoNwLat.seconds;
+  const double longitude = sheet.tokyoNwLon.degrees * 3600.0 + sheet.tokyoNwLon.minutes * 60.0 +
+                           sheet.tokyoNwLon.seconds;
+  return LookupSheetShifts(ViewerCatalogues::ShiftSettings(paths_, paths_.mapKind),
+                           sheet.fileName, sheet.sheetCode, latitude, longitude,
+                           catalogues_.shiftCache());
+}
+
+void FeatureCommands::InstallSheetOverlays() {
+  OverlaySources sources;
+  sources.mapKind = [this] { return static_cast<int>(paths_.mapKind); };
+  sources.lookupSheet = [this] { return LookupDisplayedSheet(); };
+  sources.mesh = &meshSettings_;
+  sources.labelFont = [this] {
+    LabelFont font;
+    LoadLabelFont(font, paths_.tableFolder, 0);
+    return ToQFont(font);
+  };
+  InstallOverlays(*frame_.view(), records_, std::move(sources));
+}
+
+void FeatureCommands::UpdateOverlayCommands() {
+  const OverlayFlags& flags = records_.view.overlays;
+  frame_.action(kCmdWorldGrid)->setChecked(flags.grid);
+  frame_.action(kCmdMeshLines)->setChecked(flags.mesh);
+  frame_.action(kCmdMeshLines)->setEnabled(MeshLinesEnabled(records_.sheet, paths_.mapKind));
+}
+
+OverlayCommandContext FeatureCommands::CommandContext() {
+  OverlayCommandContext context;
+  context.mapKind = paths_.mapKind;
+  context.lookupSheet = [this] { return LookupDisplayedSheet(); };
+  return context;
+}
+
+void FeatureCommands::WorldGrid() {
+  if (!Guard()) return;
+  if (ToggleWorldGrid(records_, CommandContext(), prompter_)) frame_.view()->Invalidate();
+  UpdateOverlayCommands();
+}
+
+void FeatureCommands::MeshLines() {
+  if (!Guard()) return;
+  const auto runDialog = [this](MeshSettings& settings, bool& shown) {
+    return Cmesh::Run(settings, shown, prompter_, &frame_);
+  };
+  if (ChooseMeshLines(records_, meshSettings_, CommandContext(), runDialog, prompter_)) {
+    frame_.view()->Invalidate();
+  }
+  UpdateOverlayCommands();
 }
 
 bool FeatureCommands::Guard() {

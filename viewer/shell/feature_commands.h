@@ -9,6 +9,8 @@
 #include "viewer/model/app_paths.h"
 #include "viewer/model/selection_session.h"
 #include "viewer/model/viewer_catalogues.h"
+#include "viewer/overlays/mesh_lines.h"
+#include "viewer/overlays/overlay_commands.h"
 #include "viewer/view/display_records.h"
 
 namespace velmor {
@@ -27,9 +29,16 @@ class FeatureCommands : public QObject {
   void Information();
   void MapKind();
   void Environment();
+  void WorldGrid();
+  void MeshLines();
 
  private:
   bool Guard();
+  void InstallSheetOverlays();
+  SheetShiftResult LookupDisplayedSheet();
+  OverlayCommandContext CommandContext();
+  // Check marks and enabled states that follow the displayed sheet.
+  void UpdateOverlayCommands();
 
   CMainFrame& frame_;
   AppPaths& paths_;
@@ -38,6 +47,7 @@ class FeatureCommands : public QObject {
   SelectionMemory& memory_;
   Prompter& prompter_;
   std::function<void()> openSheet_;
+  MeshSettings meshSettings_;
 };
 
 }  // namespace velmor

@@ -342,8 +342,8 @@ void CVelmor3View::scrollContentsBy(int /*dx*/, int /*dy*/) {
 }
 
 void CVelmor3View::OpenToolPalette(QPoint globalPosition) {
-  // The overlay switches stay disabled until their overlays exist.
-  const ZoomPaletteButtons buttons;
+  // The switches of overlays that are not connected stay disabled.
+  const ZoomPaletteButtons buttons = paletteButtons_ ? paletteButtons_() : ZoomPaletteButtons{};
   switch (Czoom::Run(buttons, globalPosition, this)) {
     case ZoomPaletteChoice::kClose:
       return;

@@ -53,6 +53,10 @@ class CVelmor3View : public QAbstractScrollArea {
   // obtained the first paint asks to end the program.
   ImageBuffer& imageBuffer() { return imageBuffer_; }
   void AddOverlay(OverlayPainter painter) { overlays_.push_back(std::move(painter)); }
+  // Which overlay switches of the tool palette are enabled.
+  void SetPaletteButtons(std::function<ZoomPaletteButtons()> buttons) {
+    paletteButtons_ = std::move(buttons);
+  }
   // Left clicks outside the zoom rectangle, and right clicks before they
   // cancel a tool or open the tool palette, go here first.
   void SetToolClickHandler(ToolClickHandler handler) { toolClick_ = std::move(handler); }
@@ -120,6 +124,7 @@ class CVelmor3View : public QAbstractScrollArea {
   QTimer autoScroll_;
   std::vector<OverlayPainter> overlays_;
   ToolClickHandler toolClick_;
+  std::function<ZoomPaletteButtons()> paletteButtons_;
 };
 
 }  // namespace velmor
