@@ -41,6 +41,12 @@ struct SheetState {
   std::string fileCreationDate;          // 20, from the world-datum record
   std::string surveyYear, updateYear;    // 20 each, new-frame 1:25,000 sheets
   std::array<std::string, 4> basicLatText, basicLonText;  // 20 each, basic division corners
+  // The basic division corners NW, SW, SE, NE in seconds, in the datum of
+  // `frame` (Tokyo), so that a section equal to the frame outlines it.
+  std::array<GeoSeconds, 4> basicSectionSeconds{};
+  // Magnetic declination west from the world-datum record; 0 when there is none.
+  std::int16_t declinationDegrees = 0;
+  std::int16_t declinationMinutes = 0;
   std::array<std::string, 4> tokyoLatText, tokyoLonText;  // 20 each, FormatDmsMark
   std::array<std::string, 4> worldLatText, worldLonText;  // 20 each
   DmsAngle tokyoNwLat, tokyoNwLon;  // corner 1 in the Tokyo datum

@@ -34,22 +34,23 @@ struct LayoutPositions {
   int directionFlags;          // 8 fields; -1: from the sheet code table
   int fileCreationDate;
   int basicCorners;  // 24 fields, new-frame sheets; -1 none
+  int declination;   // degrees, minutes of the world-datum record; -1 none
 };
 
 constexpr LayoutPositions PositionsOf(RecordLayout layout) {
   switch (layout) {
     case RecordLayout::kKanri25000:
-      return {6, {1, 2, 3, 4}, -1, {5, 6, 7, 8, 9, 10, 11}, 12, 44, 52, 60, -1};
+      return {6, {1, 2, 3, 4}, -1, {5, 6, 7, 8, 9, 10, 11}, 12, 44, 52, 60, -1, 61};
     case RecordLayout::kKanri50000:
-      return {6, {1, 2, 3, 4}, 5, {6, 7, 8, 9, -1, -1, 10}, 11, 43, 51, 59, -1};
+      return {6, {1, 2, 3, 4}, 5, {6, 7, 8, 9, -1, -1, 10}, 11, 43, 51, 59, -1, 60};
     case RecordLayout::kKanri200000:
-      return {4, {1, 2, 3, -1}, -1, {4, -1, 5, 6, -1, -1, 7}, 8, 40, -1, 48, -1};
+      return {4, {1, 2, 3, -1}, -1, {4, -1, 5, 6, -1, -1, 7}, 8, 40, -1, 48, -1, -1};
     case RecordLayout::kNewFrame:
-      return {6, {4, 5, 6, 7}, -1, {8, 9, -1, -1, -1, -1, 10}, 17, 49, 57, 98, 65};
+      return {6, {4, 5, 6, 7}, -1, {8, 9, -1, -1, -1, -1, 10}, 17, 49, 57, 98, 65, 99};
     case RecordLayout::kOldFrame:
-      return {6, {2, 3, 4, 5}, -1, {6, 7, 8, 9, 10, 11, 12}, 13, 45, 54, 62, -1};
+      return {6, {2, 3, 4, 5}, -1, {6, 7, 8, 9, 10, 11, 12}, 13, 45, 54, 62, -1, 63};
   }
-  return {6, {-1, -1, -1, -1}, -1, {-1, -1, -1, -1, -1, -1, -1}, 0, 0, -1, -1, -1};
+  return {6, {-1, -1, -1, -1}, -1, {-1, -1, -1, -1, -1, -1, -1}, 0, 0, -1, -1, -1, -1};
 }
 
 class Fields {
@@ -139,6 +140,18 @@ std::array<PixelPoint, 4> PixelCorners(const Fields& f, int first) {
   for (int c = 0; c < 4; ++c)
     px[c] = {ReadInt16(f[first + 2 * c]), ReadInt16(f[first + 2 * c + 1])};
   return px;
+}
+
+std::array<GeoSeconds, 4> GeoCorners(const std::array<double, 8>& seconds) {
+  std::array<GeoSeconds, 4> out{};
+  for (int c = 0; c < 4; ++c) out[c] = {seconds[2 * c + 1], seconds[2 * c]};
+  return out;
+}
+
+void SetDeclination(SheetState& sheet, const Fields& f, int first) {
+  if (first < 0) return;
+  sheet.declinationDegrees = ReadInt16(f[first]);
+  sheet.declinationMinutes = ReadInt16(f[first + 1]);
 }
 
 double Ratio(double span, int pixels) { return pixels == 0 ? 0.0 : span / pixels; }
@@ -249,6 +262,9 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
   sheet.history = {};
   sheet.basicLatText = {};
   sheet.basicLonText = {};
+  sheet.basicSectionSeconds = {};
+  sheet.declinationDegrees = 0;
+  sheet.declinationMinutes = 0;
   SetFileNames(sheet, f[0], pos.codeLength);
   std::string* names[4] = {&sheet.name, &sheet.name2, &sheet.name3, &sheet.name4};
   for (int i = 0; i < 4; ++i) {
@@ -262,6 +278,11 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
   const std::array<double, 8> recordSeconds = CornerSeconds(f, pos.corners);
   std::array<double, 8> tokyo{};
   std::array<double, 8> world{};
+  // The basic division corners are given in the datum of the record's frame
+  // corners and are kept in the Tokyo datum of SheetFrame.
+  std::array<double, 8> basicTokyo{};
+  const bool hasBasic = pos.basicCorners >= 0;
+  if (hasBasic) basicTokyo = CornerSeconds(f, pos.basicCorners);
   if (worldRecord) {
     const SheetShiftResult shift =
         lookup(sheet.fileName, sheet.sheetCode, recordSeconds[0], recordSeconds[1]);
@@ -273,8 +294,10 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
     sheet.worldNwLat = AngleFromFields(f, pos.corners);
     sheet.worldNwLon = AngleFromFields(f, pos.corners + 3);
     sheet.fileCreationDate = f.Text(pos.fileCreationDate, kShortTextBytes);
+    SetDeclination(sheet, f, pos.declination);
     sheet.datumStatus = 0;
     sheet.shifts = shift.shifts;
+    if (hasBasic) basicTokyo = ShiftCorners(basicTokyo, shift.shifts, -1, whole, nullptr);
   } else {
     tokyo = recordSeconds;
     sheet.tokyoNwLat = AngleFromFields(f, pos.corners);
@@ -285,6 +308,7 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
       sheet.worldNwLat = AngleFromFields(w, pos.corners);
       sheet.worldNwLon = AngleFromFields(w, pos.corners + 3);
       sheet.fileCreationDate = w.Text(pos.fileCreationDate, kShortTextBytes);
+      SetDeclination(sheet, w, pos.declination);
       sheet.datumStatus = 0;
       sheet.shifts = ShiftsBetween(tokyo, world);
     } else {
@@ -299,8 +323,9 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
   }
   SetTexts(sheet.tokyoLatText, sheet.tokyoLonText, tokyo);
   SetTexts(sheet.worldLatText, sheet.worldLonText, world);
-  if (pos.basicCorners >= 0) {
+  if (hasBasic) {
     SetTexts(sheet.basicLatText, sheet.basicLonText, CornerSeconds(f, pos.basicCorners));
+    sheet.basicSectionSeconds = GeoCorners(basicTokyo);
   }
   sheet.cornerPx = PixelCorners(f, pos.pixels);
   if (pos.directionFlags >= 0) {
@@ -346,6 +371,10 @@ void FillFromKanri2kzLine(SheetState& sheet, std::string_view line) {
     sheet.worldNwLon = AngleFromFields(f, kWorldCorners + 3);
     sheet.shifts = ShiftsBetween(tokyo, world);
   }
+  // The record has no declination and no basic division.
+  sheet.declinationDegrees = 0;
+  sheet.declinationMinutes = 0;
+  sheet.basicSectionSeconds = {};
   sheet.frameType = 1;
   sheet.recordFileKind = 3;
   sheet.worldRecord = 1;

@@ -16,6 +16,13 @@
 #include "viewer/view/map_view.h"
 
 namespace velmor {
+namespace {
+
+MagneticDeclination DisplayedDeclination(const SheetState& sheet) {
+  return {sheet.declinationDegrees, sheet.declinationMinutes};
+}
+
+}  // namespace
 
 FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records,
                                  ViewerCatalogues& catalogues, SelectionMemory& memory,
@@ -32,14 +39,20 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
   CVelmor3View& view = *frame_.view();
   // The overlays first: the measuring marks are drawn over them.
   InstallSheetOverlays();
-  InstallMeasurementMarks(view, records_, paths_, prompter_);
+  InstallMeasurementMarks(view, records_, paths_, prompter_).SetHachijoNotice([this] {
+    if (hachijoNotice_) hachijoNotice_();
+  });
   frame_.ConnectCommand(kCmdWorldGrid, [this] { WorldGrid(); });
   frame_.ConnectCommand(kCmdMeshLines, [this] { MeshLines(); });
+  frame_.ConnectCommand(kCmdBasicDivisionLines, [this] { BasicDivisionLines(); });
+  frame_.ConnectCommand(kCmdDeclinationLines, [this] { DeclinationLines(); });
   connect(&view, &CVelmor3View::sheetLoadFinished, this, &FeatureCommands::UpdateOverlayCommands);
   view.SetPaletteButtons([this] {
     ZoomPaletteButtons buttons;
     buttons.worldGrid = true;
     buttons.meshLines = MeshLinesEnabled(records_.sheet, paths_.mapKind);
+    buttons.basicDivisionLines = BasicDivisionEnabled(records_.sheet, paths_.mapKind);
+    buttons.declinationLines = DeclinationLinesEnabled(paths_.mapKind);
     return buttons;
   });
   frame_.ConnectCommand(kCmdMeasurePosition, [this, &view] {
@@ -72,6 +85,8 @@ void FeatureCommands::InstallSheetOverlays() {
   sources.mapKind = [this] { return static_cast<int>(paths_.mapKind); };
   sources.lookupSheet = [this] { return LookupDisplayedSheet(); };
   sources.mesh = &meshSettings_;
+  sources.declination = [this] { return DisplayedDeclination(records_.sheet); };
+  sources.basicSection = [this] { return records_.sheet.basicSectionSeconds; };
   sources.labelFont = [this] {
     LabelFont font;
     LoadLabelFont(font, paths_.tableFolder, 0);
@@ -85,12 +100,18 @@ void FeatureCommands::UpdateOverlayCommands() {
   frame_.action(kCmdWorldGrid)->setChecked(flags.grid);
   frame_.action(kCmdMeshLines)->setChecked(flags.mesh);
   frame_.action(kCmdMeshLines)->setEnabled(MeshLinesEnabled(records_.sheet, paths_.mapKind));
+  frame_.action(kCmdBasicDivisionLines)->setChecked(flags.basicDivision);
+  frame_.action(kCmdBasicDivisionLines)
+      ->setEnabled(BasicDivisionEnabled(records_.sheet, paths_.mapKind));
+  frame_.action(kCmdDeclinationLines)->setChecked(flags.declination);
+  frame_.action(kCmdDeclinationLines)->setEnabled(DeclinationLinesEnabled(paths_.mapKind));
 }
 
 OverlayCommandContext FeatureCommands::CommandContext() {
   OverlayCommandContext context;
   context.mapKind = paths_.mapKind;
   context.lookupSheet = [this] { return LookupDisplayedSheet(); };
+  context.showHachijoNotice = hachijoNotice_;
   return context;
 }
 
@@ -108,6 +129,23 @@ void FeatureCommands::MeshLines() {
   if (ChooseMeshLines(records_, meshSettings_, CommandContext(), runDialog, prompter_)) {
     frame_.view()->Invalidate();
   }
+  UpdateOverlayCommands();
+}
+
+void FeatureCommands::BasicDivisionLines() {
+  if (!Guard()) return;
+  if (ToggleBasicDivision(records_, prompter_)) frame_.view()->Invalidate();
+  UpdateOverlayCommands();
+}
+
+void FeatureCommands::DeclinationLines() {
+  if (!Guard()) return;
+  std::string status;
+  if (ToggleDeclinationLines(records_, CommandContext(), DisplayedDeclination(records_.sheet),
+                             prompter_, status)) {
+    frame_.view()->Invalidate();
+  }
+  if (!status.empty()) frame_.SetMessagePane(QString::fromStdString(status));
   UpdateOverlayCommands();
 }
 

@@ -1,5 +1,6 @@
-// The commands of the measuring tools, the sheet information and the data
-// setup: 32771-32773, 32796, 32776 and 32786.
+// The commands of the measuring tools, the sheet information, the data
+// setup and the overlays: 32771-32773, 32796, 32776, 32786, 32802, 32782,
+// 32784 and 32788.
 #pragma once
 
 #include <QObject>
@@ -29,8 +30,12 @@ class FeatureCommands : public QObject {
   void Information();
   void MapKind();
   void Environment();
+  // The notice about the 1:50,000 sheets of first-order mesh 4739.
+  void SetHachijoNotice(std::function<void()> notice) { hachijoNotice_ = std::move(notice); }
   void WorldGrid();
   void MeshLines();
+  void BasicDivisionLines();
+  void DeclinationLines();
 
  private:
   bool Guard();
@@ -48,6 +53,7 @@ class FeatureCommands : public QObject {
   Prompter& prompter_;
   std::function<void()> openSheet_;
   MeshSettings meshSettings_;
+  std::function<void()> hachijoNotice_;
 };
 
 }  // namespace velmor

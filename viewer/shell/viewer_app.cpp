@@ -102,19 +102,7 @@ void ViewerApp::OpenProgramDocument(const char* fileName) {
 void ViewerApp::ConnectViewCommands() {
   OpenSheetHooks hooks;
   hooks.runSelection = [this] { return RunSelection(); };
-  hooks.showHachijoNotice = [this] {
-    LabelFont font;
-    LoadLabelFont(font, paths_.tableFolder, 0);
-    QStringList lines;
-    const auto text =
-        ReadTextLines(std::filesystem::path(paths_.programFolder) / "caution.txt", 299);
-    for (const std::string& line : text.value_or(std::vector<std::string>{})) {
-      lines << QString::fromStdString(Cp932ToUtf8Lossy(line));
-    }
-    TextNoticeDialog dialog(QStringLiteral("八丈所属諸島の図葉について"), lines,
-                            ToQFont(font, 1), frame_.get());
-    dialog.exec();
-  };
+  hooks.showHachijoNotice = [this] { ShowHachijoNotice(); };
   hooks.dataFolder.driveOf = [](const std::filesystem::path& folder) {
     const auto text = ReadTextLines("/proc/self/mountinfo", 4096);
     if (!text) return FolderDrive::kLocal;  // no mount table: take the folder as local
@@ -137,6 +125,21 @@ void ViewerApp::ConnectViewCommands() {
       *frame_, paths_, records_, catalogues_, *selectionMemory_, *prompter_,
       [this] { viewCommands_->Open(); });
   viewCommands_->SetMapKindCommand([this] { featureCommands_->MapKind(); });
+  featureCommands_->SetHachijoNotice([this] { ShowHachijoNotice(); });
+}
+
+void ViewerApp::ShowHachijoNotice() {
+  LabelFont font;
+  LoadLabelFont(font, paths_.tableFolder, 0);
+  QStringList lines;
+  const auto text =
+      ReadTextLines(std::filesystem::path(paths_.programFolder) / "caution.txt", 299);
+  for (const std::string& line : text.value_or(std::vector<std::string>{})) {
+    lines << QString::fromStdString(Cp932ToUtf8Lossy(line));
+  }
+  TextNoticeDialog dialog(QStringLiteral("八丈所属諸島の図葉について"), lines,
+                          ToQFont(font, 1), frame_.get());
+  dialog.exec();
 }
 
 bool ViewerApp::RunSelection() {

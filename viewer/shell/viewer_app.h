@@ -54,6 +54,8 @@ class ViewerApp : public QObject {
   void ConnectHelpCommands();
   void ConnectViewCommands();
   bool RunSelection();
+  // The notice dialog for the sheets of the Hachijō islands region (caution.txt).
+  void ShowHachijoNotice();
   void OpenProgramDocument(const char* fileName);
 
   AppPaths paths_;

@@ -154,6 +154,9 @@ TEST_F(ConfirmSheet, NewFrameSheetFromTheCatalogueWithItsInsets) {
   EXPECT_EQ(s.sheet.updateYear, "H17");
   EXPECT_FALSE(s.sheet.basicLatText[0].empty());
   EXPECT_FALSE(s.sheet.fileCreationDate.empty());
+  EXPECT_EQ(s.sheet.declinationDegrees, 6);
+  EXPECT_EQ(s.sheet.declinationMinutes, 59);
+  EXPECT_GT(s.sheet.basicSectionSeconds[kCornerNe].longitude, s.sheet.frame.west);
   ASSERT_EQ(s.sheet.subSheets.entries.size(), 2u);
   for (const SubSheet& inset : s.sheet.subSheets.entries) {
     // Printed inside the sheet's frame, truly somewhere else.

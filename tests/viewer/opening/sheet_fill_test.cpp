@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/kanri_text.h"
 #include "tests/viewer/opening/opening_sample.h"
 
 namespace velmor {
@@ -150,6 +151,76 @@ TEST(SheetFill, TokyoRecordWithoutCompanionComputesTheWorldCorners) {
   EXPECT_NEAR(Total(s.worldNwLon) - Total(s.tokyoNwLon), -11.6, 1e-6);
   EXPECT_EQ(s.fileCreationDate, "");
   EXPECT_FALSE(s.extendsNorth || s.extendsSouth || s.extendsWest || s.extendsEast);  // 52 fields
+}
+
+TEST(SheetFill, DeclinationComesFromTheWorldDatumRecord) {
+  ASSERT_FALSE(opening_test::SampleRoot().empty());
+  struct Case {
+    RecordLayout layout;
+    const char* folder;
+    const char* file;
+    const char* fileName;
+    bool world;
+    const char* companion;  // world-datum partner file, or nullptr
+    int degrees, minutes;
+  } cases[] = {
+      {RecordLayout::kNewFrame, "data25000_new", "kanri2kw.csv", "533946", true, nullptr, 7, 2},
+      {RecordLayout::kOldFrame, "data25000_new", "kanri2kn.csv", "533954", true, nullptr, 7, 3},
+      {RecordLayout::kKanri25000, "data25000_old60", "kanri2k.csv", "533942", true, nullptr, 7, 0},
+      {RecordLayout::kKanri50000, "data50000", "kanri.csv", "533946", false, "kanri2k.csv", 7, 2},
+      {RecordLayout::kKanri50000, "data50000", "kanri.csv", "533946", false, nullptr, 0, 0},
+      {RecordLayout::kKanri200000, "data200000", "kanri2k.csv", "6841", true, nullptr, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SheetState s;
+    s.declinationDegrees = 9;  // from a previous sheet
+    s.declinationMinutes = 9;
+    std::optional<std::string> companion;
+    if (c.companion != nullptr) companion = LineOf(c.folder, c.companion, c.fileName);
+    FillFromRecordLine(s, c.layout, LineOf(c.folder, c.file, c.fileName), c.world,
+                       companion ? std::optional<std::string_view>(*companion) : std::nullopt,
+                       FixedShift(11.6, -11.6));
+    EXPECT_EQ(s.declinationDegrees, c.degrees) << c.folder << "/" << c.file;
+    EXPECT_EQ(s.declinationMinutes, c.minutes) << c.folder << "/" << c.file;
+  }
+}
+
+// The sample's basic sections equal their frames; field 66 (north-west
+// latitude minutes) moves one corner a minute south.
+TEST(SheetFill, BasicSectionCornersInTheDatumOfTheFrame) {
+  ASSERT_FALSE(opening_test::SampleRoot().empty());
+  const std::string line = LineOf("data25000_new", "kanri2kw.csv", "533946");
+  SheetState s;
+  s.basicSectionSeconds[0] = {1, 1};
+  FillFromRecordLine(s, RecordLayout::kNewFrame, line, true, std::nullopt, FixedShift(11.6, -11.6));
+  const std::array<GeoSeconds, 4> frame{{{s.frame.west, s.frame.north},
+                                         {s.frame.west, s.frame.south},
+                                         {s.frame.east, s.frame.south},
+                                         {s.frame.east, s.frame.north}}};
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_DOUBLE_EQ(s.basicSectionSeconds[c].longitude, frame[c].longitude) << c;
+    EXPECT_DOUBLE_EQ(s.basicSectionSeconds[c].latitude, frame[c].latitude) << c;
+  }
+  // The texts stay those of the record.
+  EXPECT_EQ(s.basicLatText[0], " 35" + kDeg + "45" + kMin + "0.0\"");
+
+  std::vector<std::string_view> fields = SplitKanriFields(line);
+  fields[66] = "44";
+  std::string moved;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) moved += ',';
+    moved += fields[i];
+  }
+  FillFromRecordLine(s, RecordLayout::kNewFrame, moved, true, std::nullopt,
+                     FixedShift(11.6, -11.6));
+  EXPECT_NEAR(s.basicSectionSeconds[kCornerNw].latitude, s.frame.north - 60, 1e-6);
+  EXPECT_DOUBLE_EQ(s.basicSectionSeconds[kCornerNe].latitude, s.frame.north);
+
+  // Other layouts have no basic section.
+  FillFromRecordLine(s, RecordLayout::kOldFrame, LineOf("data25000_new", "kanri2kn.csv", "533944"),
+                     true, std::nullopt, FixedShift(11.6, -11.6));
+  EXPECT_DOUBLE_EQ(s.basicSectionSeconds[kCornerNw].latitude, 0.0);
+  EXPECT_TRUE(s.basicLatText[0].empty());
 }
 
 TEST(SheetFill, WorldRecordShiftsBackWithWholeSecondsFor200000) {

@@ -1,0 +1,111 @@
+#include <cstdio>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/scripted_prompter.h"
+#include "viewer/shell/command_table.h"
+#include "viewer/shell/feature_commands.h"
+#include "viewer/shell/main_frame.h"
+#include "viewer/view/map_view.h"
+
+namespace velmor {
+namespace {
+
+// The overlay commands of the main window on a hand-filled displayed sheet.
+class OverlayWiring : public ::testing::Test {
+ protected:
+  void Load(int mapKind, std::int16_t frameType) {
+    paths_.mapKind = static_cast<std::int16_t>(mapKind);
+    records_.sheet.frameType = frameType;
+    records_.view.sheetLoaded = true;
+    records_.view.displayMode = DisplayMode::kWholeSheet;
+    emit frame_.view()->sheetLoadFinished();
+  }
+  QAction* Action(int id) { return frame_.action(id); }
+
+  AppPaths paths_;
+  DisplayRecords records_;
+  CMainFrame frame_{paths_, records_};
+  ViewerCatalogues catalogues_;
+  SelectionMemory memory_;
+  ScriptedPrompter prompter_;
+  FeatureCommands commands_{frame_, paths_, records_, catalogues_, memory_, prompter_, {}};
+};
+
+TEST_F(OverlayWiring, BasicDivisionOnANewFrameSheetTogglesItsFlagAndCheckMark) {
+  Load(kMapKind25000, 1);
+  records_.view.overlays.mesh = true;
+  ASSERT_TRUE(Action(kCmdBasicDivisionLines)->isEnabled());
+  Action(kCmdBasicDivisionLines)->trigger();
+  EXPECT_TRUE(records_.view.overlays.basicDivision);
+  EXPECT_FALSE(records_.view.overlays.mesh);
+  EXPECT_TRUE(Action(kCmdBasicDivisionLines)->isChecked());
+  EXPECT_FALSE(Action(kCmdMeshLines)->isChecked());
+  EXPECT_EQ(prompter_.Texts(),
+            std::vector<std::string>{"新図式2万5千分1地形図の基本区画線を表示します。"});
+  Action(kCmdBasicDivisionLines)->trigger();
+  EXPECT_FALSE(records_.view.overlays.basicDivision);
+  EXPECT_FALSE(Action(kCmdBasicDivisionLines)->isChecked());
+}
+
+TEST_F(OverlayWiring, EnablingFollowsTheLoadedSheet) {
+  struct Case {
+    int mapKind;
+    std::int16_t frameType;
+    bool basicDivision, declination;
+  } cases[] = {
+      {kMapKind25000, 1, true, true},    {kMapKind25000, 2, false, true},
+      {kMapKind50000, 0, false, true},   {kMapKind200000, 1, false, false},
+      {kMapKind200000, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    Load(c.mapKind, c.frameType);
+    EXPECT_EQ(Action(kCmdBasicDivisionLines)->isEnabled(), c.basicDivision) << c.mapKind;
+    EXPECT_EQ(Action(kCmdDeclinationLines)->isEnabled(), c.declination) << c.mapKind;
+  }
+}
+
+TEST_F(OverlayWiring, DeclinationWithoutConversionParametersIsRefused) {
+  Load(kMapKind25000, 1);
+  const QString pane = frame_.messagePaneText();
+  Action(kCmdDeclinationLines)->trigger();
+  EXPECT_FALSE(records_.view.overlays.declination);
+  EXPECT_FALSE(Action(kCmdDeclinationLines)->isChecked());
+  EXPECT_EQ(
+      prompter_.Texts(),
+      std::vector<std::string>{
+          "世界測地系への変換パラメータを取得できないため、\n\n磁針方位線は、表示できません。"});
+  EXPECT_EQ(frame_.messagePaneText(), pane);
+}
+
+TEST_F(OverlayWiring, DeclinationOnPutsTheSheetsDeclinationIntoTheMessagePane) {
+  const std::filesystem::path table =
+      std::filesystem::path(::testing::TempDir()) / "overlay-wiring-tbl";
+  std::filesystem::create_directories(table);
+  std::FILE* prm = std::fopen((table / "25_2000.prm").c_str(), "wb");
+  ASSERT_NE(prm, nullptr);
+  std::fputs("h1\nh2\n533946,11.6,-11.6\n", prm);
+  std::fclose(prm);
+  paths_.tableFolder = table.string() + "/";
+  records_.sheet.fileName = records_.sheet.sheetCode = "533946";
+  records_.sheet.tokyoNwLat = {35, 45, 0.0};
+  records_.sheet.tokyoNwLon = {139, 45, 0.0};
+  records_.sheet.declinationDegrees = 7;
+  records_.sheet.declinationMinutes = 20;
+  Load(kMapKind25000, 1);
+  records_.view.overlays.grid = true;
+  Action(kCmdDeclinationLines)->trigger();
+  EXPECT_TRUE(records_.view.overlays.declination);
+  EXPECT_FALSE(records_.view.overlays.grid);
+  EXPECT_TRUE(Action(kCmdDeclinationLines)->isChecked());
+  EXPECT_FALSE(Action(kCmdWorldGrid)->isChecked());
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"磁針方位線を表示します。"});
+  EXPECT_EQ(frame_.messagePaneText(), QStringLiteral("磁針方位西編  7°20'"));
+  Action(kCmdDeclinationLines)->trigger();
+  EXPECT_FALSE(records_.view.overlays.declination);
+  EXPECT_FALSE(Action(kCmdDeclinationLines)->isChecked());
+}
+
+}  // namespace
+}  // namespace velmor
