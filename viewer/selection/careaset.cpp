@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,16 +35,7 @@ AreaSelectionDialog::AreaSelectionDialog(SelectionSession& session, const Select
   label->setGeometry(20, 48, 110, 22);
   nameEdit()->setGeometry(130, 46, 220, 24);
 
-  auto* captionGroup = new QGroupBox(FromUtf8("図葉枠内凡例"), this);
-  captionGroup->setGeometry(370, 4, 310, 70);
-  auto* fixedLabel = new QLabel(FromUtf8("図葉名"), captionGroup);
-  fixedLabel->setGeometry(10, 18, 100, 18);
-  auto* infoLabel = new QLabel(FromUtf8("地図情報"), captionGroup);
-  infoLabel->setGeometry(10, 42, 60, 18);
-  auto* arrow = new QLabel(FromUtf8("→"), captionGroup);
-  arrow->setGeometry(72, 42, 16, 18);
-  captionList()->setParent(captionGroup);
-  captionList()->setGeometry(90, 38, 200, 24);
+  PlaceCaptionGroup(QRect(370, 4, 310, 70), 200);
 
   okButton()->setGeometry(480, 84, 90, 26);
   cancelButton()->setGeometry(580, 84, 90, 26);

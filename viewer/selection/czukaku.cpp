@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -46,16 +45,7 @@ Czukaku::Czukaku(SelectionSession& session, const SelectionHooks& hooks, QWidget
   nameLabel->setGeometry(10, 44, 110, 22);
   nameEdit()->setGeometry(120, 42, 200, 24);
 
-  auto* captionGroup = new QGroupBox(FromUtf8("図葉枠内凡例"), this);
-  captionGroup->setGeometry(480, 2, 270, 70);
-  auto* fixedLabel = new QLabel(FromUtf8("図葉名"), captionGroup);
-  fixedLabel->setGeometry(10, 18, 100, 18);
-  auto* infoLabel = new QLabel(FromUtf8("地図情報"), captionGroup);
-  infoLabel->setGeometry(10, 42, 60, 18);
-  auto* arrow = new QLabel(FromUtf8("→"), captionGroup);
-  arrow->setGeometry(72, 42, 16, 18);
-  captionList()->setParent(captionGroup);
-  captionList()->setGeometry(90, 38, 170, 24);
+  PlaceCaptionGroup(QRect(480, 2, 270, 70), 170);
 
   okButton()->setGeometry(10, kHeight - 60, 80, 26);
   cancelButton()->setGeometry(100, kHeight - 60, 80, 26);

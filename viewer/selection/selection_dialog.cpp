@@ -1,6 +1,8 @@
 #include "viewer/selection/selection_dialog.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -184,6 +186,19 @@ void SelectionDialogBase::accept() {
     case ConfirmOutcome::kStayOpen:
       return;
   }
+}
+
+void SelectionDialogBase::PlaceCaptionGroup(const QRect& groupGeometry, int listWidth) {
+  auto* group = new QGroupBox(QStringLiteral("図葉枠内凡例"), this);
+  group->setGeometry(groupGeometry);
+  auto* fixedLabel = new QLabel(QStringLiteral("図葉名"), group);
+  fixedLabel->setGeometry(10, 18, 100, 18);
+  auto* infoLabel = new QLabel(QStringLiteral("地図情報"), group);
+  infoLabel->setGeometry(10, 42, 60, 18);
+  auto* arrow = new QLabel(QStringLiteral("→"), group);
+  arrow->setGeometry(72, 42, 16, 18);
+  captions_->setParent(group);
+  captions_->setGeometry(90, 38, listWidth, 24);
 }
 
 }  // namespace velmor

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QRect>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,8 @@ class SelectionDialogBase : public QDialog {
   const SelectionHooks& hooks() const { return hooks_; }
   QComboBox* regionList() const { return regions_; }
   QComboBox* captionList() const { return captions_; }
+  // The group "図葉枠内凡例" with its fixed labels and the caption list.
+  void PlaceCaptionGroup(const QRect& groupGeometry, int listWidth);
   QLineEdit* nameEdit() const { return name_; }
   QFont dialogFont() const { return dialogFont_; }
 
