@@ -28,11 +28,11 @@ TEST(SourceChecksTest, InferSourceKindReadsPosition4OfTheFirstDataLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position4);
     const auto file =
-        folder.WriteText("k.csv", "header\n" + LineBuilder(52).Set(4, c.position4).Build() + "\n");
+        WriteText(folder, "k.csv", "header\n" + LineBuilder(52).Set(4, c.position4).Build() + "\n");
     EXPECT_EQ(InferSourceKind(file), c.expected);
   }
   EXPECT_EQ(InferSourceKind(folder / "missing.csv"), -2);
-  EXPECT_EQ(InferSourceKind(folder.WriteText("h.csv", "header only\n")), -1);
+  EXPECT_EQ(InferSourceKind(WriteText(folder, "h.csv", "header only\n")), -1);
 }
 
 TEST(SourceChecksTest, CheckSourceFieldsCountsTheFirstDataLine) {
@@ -49,14 +49,14 @@ TEST(SourceChecksTest, CheckSourceFieldsCountsTheFirstDataLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.target) + ": " + std::to_string(c.fields));
     // The header's own count does not matter.
-    const auto file = folder.WriteText("k.csv", "a,b\n" + LineBuilder(c.fields).Build() + "\r\n");
+    const auto file = WriteText(folder, "k.csv", "a,b\n" + LineBuilder(c.fields).Build() + "\r\n");
     EXPECT_EQ(CheckSourceFields(file, c.target), c.expected);
   }
   EXPECT_EQ(CheckSourceFields(folder / "missing.csv", 1), -1);
   // A comma that is the second byte of a character is not counted.
   std::string line = Utf8ToCp932Lossy(LineBuilder(51).Build());
   line.replace(line.find("f3"), 2, "\x83,");
-  EXPECT_EQ(CheckSourceFields(folder.WriteBytes("sj.csv", "h\n" + line + "\n"), 1), -2);
+  EXPECT_EQ(CheckSourceFields(folder.Write("sj.csv", "h\n" + line + "\n"), 1), -2);
 }
 
 TEST(SourceChecksTest, CheckParameterFileTellsSixAndFourDigitCodes) {
@@ -82,16 +82,16 @@ TEST(SourceChecksTest, CheckParameterFileTellsSixAndFourDigitCodes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + " kind " + std::to_string(c.mapKind));
-    const auto file = folder.WriteText("p.prm", "h1\nh2\n" + c.line + "\r\n");
+    const auto file = WriteText(folder, "p.prm", "h1\nh2\n" + c.line + "\r\n");
     EXPECT_EQ(CheckParameterFile(file, c.mapKind), c.expected);
   }
   EXPECT_EQ(CheckParameterFile(folder / "missing.prm", 1), -1);
-  EXPECT_EQ(CheckParameterFile(folder.WriteText("short.prm", "h1\nh2\n"), 1), -2);
+  EXPECT_EQ(CheckParameterFile(WriteText(folder, "short.prm", "h1\nh2\n"), 1), -2);
 }
 
 TEST(ConverterStartTest, PathFileGivesTargetFoldersAndReplacementFiles) {
   TempFolder folder;
-  folder.WriteText("path.dat",
+  WriteText(folder, "path.dat",
                    "2\n/data/25/\n/data/50/\n/data/200/\n/copy/25/\n/copy/50/\n/copy/200/\n0\n"
                    "a\nb\nc\n/prm/50.prm\nx\ny\nz\nlast.prm");  // no final line feed
   ConverterState state;
@@ -139,7 +139,7 @@ TEST(ConverterStartTest, TargetLineOutsideOneToFourGivesTarget1) {
   TempFolder folder;
   for (const auto& [line, expected] : std::vector<std::pair<std::string, int>>{
            {"4\n", 4}, {"7\n", 1}, {"abc\n", 1}, {"3x\n", 3}}) {
-    folder.WriteText("path.dat", line);
+    WriteText(folder, "path.dat", line);
     ConverterState state;
     ASSERT_EQ(ReadConverterPathFile(folder / "path.dat", state), 0);
     EXPECT_EQ(state.target, expected) << line;
@@ -148,7 +148,7 @@ TEST(ConverterStartTest, TargetLineOutsideOneToFourGivesTarget1) {
 
 TEST(ConverterStartTest, IniTextsAndNationwideValues) {
   TempFolder folder;
-  folder.WriteText("tbl/velmor.ini",
+  WriteText(folder, "tbl/velmor.ini",
                    "[世界測地説明]\n管理変換=説明文\n[全国変換値]\n200000_緯度=11.5\n"
                    "[管理変換出力説明]\n差替ファイル画面2=二行目\n");
   ConverterState state;
@@ -186,7 +186,7 @@ TEST(SelectTargetTest, RadioButtonsSwitchSourceAndDefaultOutputName) {
 
 TEST(SelectTargetTest, SourceNameIsMatchedWithoutRegardToCase) {
   TempFolder folder;
-  folder.WriteText("d25/KANRI.CSV", "x");
+  WriteText(folder, "d25/KANRI.CSV", "x");
   ConverterState state;
   state.sourceFolders = {folder / "d25", {}, {}};
   SelectTarget(state, 1);

@@ -27,9 +27,9 @@ std::string Quoted(const std::string& text) {
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.WriteText("prog/tbl/25_2000.prm", "h\nh\n533945,11.6,-11.7\n");
-    folder_.WriteText("prog/tbl/velmor.ini", "[管理変換出力説明]\nセットアップ時=標準\n");
-    source_ = folder_.WriteText("kanri.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet)}));
+    WriteText(folder_, "prog/tbl/25_2000.prm", "h\nh\n533945,11.6,-11.7\n");
+    WriteText(folder_, "prog/tbl/velmor.ini", "[管理変換出力説明]\nセットアップ時=標準\n");
+    source_ = WriteText(folder_, "kanri.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet)}));
   }
 
   // Runs tulk in the temporary folder with `arguments`, without a display.
@@ -71,7 +71,7 @@ TEST_F(CommandLineTest, ConvertsAndPrintsTheResultFile) {
 
 TEST_F(CommandLineTest, QuestionsStopTheCommandUnlessAnsweredYes) {
   std::filesystem::create_directory(folder_ / "out");
-  folder_.WriteText("out/new.csv", "old");
+  WriteText(folder_, "out/new.csv", "old");
   const TulkRun stopped = Tulk(Convert());
   EXPECT_EQ(stopped.status, 1);
   EXPECT_EQ(
@@ -125,7 +125,7 @@ TEST_F(CommandLineTest, ExtensionQuestionAppendsCsvWithYes) {
 }
 
 TEST_F(CommandLineTest, ReplacementParametersAreSwitchedOn) {
-  folder_.WriteText("mine.prm", "h\nh\n533945,1.0,-1.0\n");
+  WriteText(folder_, "mine.prm", "h\nh\n533945,1.0,-1.0\n");
   std::filesystem::create_directory(folder_ / "out");
   const TulkRun run = Tulk(Convert({"--parameters", "mine.prm"}));
   ASSERT_EQ(run.status, 0) << run.err;

@@ -27,20 +27,20 @@ constexpr std::string_view kIni =
 class ConversionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.WriteText("tbl/velmor.ini", kIni);
+    WriteText(folder_, "tbl/velmor.ini", kIni);
     state_.programFolder = folder_.path();
     state_.tableFolder = folder_ / "tbl";
     ReadConverterIni(state_);
   }
 
   void WriteParameters(std::string_view name, std::string_view dataLines) {
-    folder_.WriteText(std::filesystem::path("tbl") / name,
+    WriteText(folder_, std::filesystem::path("tbl") / name,
                       "コード,緯度,経度\nheader2\n" + std::string(dataLines));
   }
 
   // Converts `sourceText` (UTF-8, written as CP932) and returns the report.
   ConversionReport Convert(int target, std::string_view sourceText) {
-    const std::filesystem::path source = folder_.WriteText("kanri.csv", sourceText);
+    const std::filesystem::path source = WriteText(folder_, "kanri.csv", sourceText);
     state_.target = target;
     ConversionRequest request;
     request.sourceFile = source;
@@ -246,7 +246,7 @@ TEST_F(ConversionTest, SheetWithoutParameterLineGetsZerosAndGoesOn) {
 TEST_F(ConversionTest, ReplacementFileIsReadFirstAndNamedInTheResult) {
   WriteParameters("25_2000.prm", "533945,11.6,-11.7\n");
   const std::filesystem::path replacement =
-      folder_.WriteText("mine.prm", "h1\nh2\n533945,1.0,-1.0\n");
+      WriteText(folder_, "mine.prm", "h1\nh2\n533945,1.0,-1.0\n");
   state_.useReplacement[0] = true;
   state_.replacementFiles[0] = replacement;
   Convert(1, KanriFile(1, {RecordLine(1, "533945", kTokyoSheet)}));
@@ -276,7 +276,7 @@ TEST_F(ConversionTest, LeadByteKeepsAFollowingCommaOnlyInTheNameFields) {
   std::string record = Utf8ToCp932Lossy(RecordLine(1, "533945", kTokyoSheet));
   record.replace(record.find(Utf8ToCp932Lossy("東京")), 4, "\x83,X");
   const std::filesystem::path source =
-      folder_.WriteBytes("kanri.csv", Utf8ToCp932Lossy(HeaderLine(52)) + "\n" + record + "\n");
+      folder_.Write("kanri.csv", Utf8ToCp932Lossy(HeaderLine(52)) + "\n" + record + "\n");
   ConversionRequest request;
   request.sourceFile = source;
   request.outputFile = folder_ / "newkanri.csv";
@@ -290,7 +290,7 @@ TEST_F(ConversionTest, LeadByteKeepsAFollowingCommaOnlyInTheNameFields) {
 }
 
 TEST_F(ConversionTest, FailuresLeaveTheOutputAsItWas) {
-  const std::filesystem::path output = folder_.WriteText("newkanri.csv", "old");
+  const std::filesystem::path output = WriteText(folder_, "newkanri.csv", "old");
   ConversionRequest request;
   request.sourceFile = folder_ / "missing.csv";
   request.outputFile = output;
@@ -299,7 +299,7 @@ TEST_F(ConversionTest, FailuresLeaveTheOutputAsItWas) {
   EXPECT_EQ(RunConversion(request, cache_).code, -1);
   EXPECT_EQ(ReadBytes(output), "old");
 
-  request.sourceFile = folder_.WriteText("kanri.csv", KanriFile(1, {}));
+  request.sourceFile = WriteText(folder_, "kanri.csv", KanriFile(1, {}));
   request.outputFile = folder_ / "no_such_folder" / "newkanri.csv";
   EXPECT_EQ(RunConversion(request, cache_).code, -3);
   request.outputFile = folder_ / "." / "kanri.csv";  // the source itself

@@ -15,47 +15,18 @@
 #include <vector>
 
 #include "common/cp932.h"
+#include "tests/support/temp_folder.h"
 
 namespace velmor::converter_testing {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "converter_test_XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+using velmor::testing::ReadBytes;
+using velmor::testing::TempFolder;
 
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& relative) const {
-    return path_ / relative;
-  }
-  // Writes UTF-8 text as CP932 bytes.
-  std::filesystem::path WriteText(const std::filesystem::path& relative,
-                                  std::string_view utf8) const {
-    return WriteBytes(relative, Utf8ToCp932Lossy(utf8));
-  }
-  std::filesystem::path WriteBytes(const std::filesystem::path& relative,
-                                   std::string_view bytes) const {
-    const std::filesystem::path target = path_ / relative;
-    std::filesystem::create_directories(target.parent_path());
-    std::ofstream(target, std::ios::binary) << bytes;
-    return target;
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Writes UTF-8 text into `folder` as CP932 bytes.
+inline std::filesystem::path WriteText(const TempFolder& folder,
+                                       const std::filesystem::path& relative,
+                                       std::string_view utf8) {
+  return folder.Write(relative, Utf8ToCp932Lossy(utf8));
 }
 
 // The lines of a CP932 file as UTF-8, line feeds removed.

@@ -83,7 +83,7 @@ TEST_F(DialogTest, ConvertButtonRunsTheChecksAndShowsTheResult) {
     Child<QPushButton>(dialog, "button1013")->click();
     EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"変換元ファイルの指定がありません。"});
   }
-  folder_.WriteText("d25/kanri.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet)}));
+  WriteText(folder_, "d25/kanri.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet)}));
   SelectTarget(state_, 1);
   ConverterDialog dialog(state_, prompter_, cache_);
   QStringList shown;
@@ -100,7 +100,7 @@ TEST_F(DialogTest, ConvertButtonRunsTheChecksAndShowsTheResult) {
 }
 
 TEST_F(DialogTest, ResultDialogNamesTheTargetAndTheFile) {
-  const auto file = folder_.WriteText("r.TXT", "変換パラメータの読み込み先\n  5339:x          a\n");
+  const auto file = WriteText(folder_, "r.TXT", "変換パラメータの読み込み先\n  5339:x          a\n");
   ResultDialog dialog(4, file);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("変換結果"));
   EXPECT_EQ(
@@ -111,7 +111,7 @@ TEST_F(DialogTest, ResultDialogNamesTheTargetAndTheFile) {
 }
 
 TEST_F(DialogTest, ReplacementDialogCancelRestoresAndOkKeepsTheSwitch) {
-  const auto prm = folder_.WriteText("p.prm", "h\nh\n533945,1,2,3,4,5,6,7,8\n");
+  const auto prm = WriteText(folder_, "p.prm", "h\nh\n533945,1,2,3,4,5,6,7,8\n");
   {
     ReplacementDialog dialog(state_, prompter_);
     EXPECT_TRUE(Child<QRadioButton>(dialog, "radio1001")->isChecked());

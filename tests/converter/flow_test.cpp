@@ -32,9 +32,9 @@ class FlowTest : public ::testing::Test {
     state_.programFolder = folder_.path();
     state_.tableFolder = folder_ / "tbl";
     state_.outputFolder = folder_.path();
-    folder_.WriteText("tbl/25_2000.prm", "h\nh\n533945,11.6,-11.7\n");
+    WriteText(folder_, "tbl/25_2000.prm", "h\nh\n533945,11.6,-11.7\n");
     source25000_ =
-        folder_.WriteText("d25/kanri.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet)}));
+        WriteText(folder_, "d25/kanri.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet)}));
   }
 
   ConversionOutcome::Kind Execute() { return ExecuteConversion(state_, prompter_, cache_).kind; }
@@ -60,7 +60,7 @@ TEST_F(FlowTest, ChecksRunInTheirOrder) {
     EXPECT_EQ(record.caption, "管理ファイル変換ソフト");
 
   prompter_.Clear();
-  folder_.WriteText("out.txt.csv", "old");
+  WriteText(folder_, "out.txt.csv", "old");
   prompter_.QueueAnswer(true);   // .csv appended
   prompter_.QueueAnswer(false);  // no overwrite
   EXPECT_EQ(Execute(), Kind::kRefused);
@@ -78,7 +78,7 @@ TEST_F(FlowTest, ChecksRunInTheirOrder) {
 
 TEST_F(FlowTest, SourceOfAnotherKindIsRefusedBeforeAnythingIsWritten) {
   const auto source50000 =
-      folder_.WriteText("d50/kanri.csv", KanriFile(2, {RecordLine(2, "533945", kTokyoSheet)}));
+      WriteText(folder_, "d50/kanri.csv", KanriFile(2, {RecordLine(2, "533945", kTokyoSheet)}));
   struct Case {
     std::filesystem::path source;
     int target;
@@ -88,10 +88,10 @@ TEST_F(FlowTest, SourceOfAnotherKindIsRefusedBeforeAnythingIsWritten) {
       {source50000, 1, kIs50000},
       {folder_ / "gone.csv", 1,
        "指定された「変換元ファイル」が有りません。\n\n「ファイル指定」で再度指定してください。"},
-      {folder_.WriteText("two.csv", "h\n" + LineBuilder(52).Set(4, "東-京-1").Build() + "\n"), 1,
+      {WriteText(folder_, "two.csv", "h\n" + LineBuilder(52).Set(4, "東-京-1").Build() + "\n"), 1,
        "指定された「変換元ファイル」は、ルセナのデータではありません。"},
       // The kind fits but the fields tell a world-datum file: not shifted twice.
-      {folder_.WriteText("world.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet, 73)})), 1,
+      {WriteText(folder_, "world.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet, 73)})), 1,
        "指定されたファイル(" + (folder_ / "world.csv").string() +
            ")は、世界測地の管理ファイルです。\n\n日本測地系の管理ファイルを指定してください。"},
       {source25000_, 4,
@@ -131,7 +131,7 @@ TEST_F(FlowTest, OutputNamingTheSourceAnotherWayIsRefused) {
   }
   // The result file beside the output would replace a source named *.TXT.
   prompter_.Clear();
-  state_.sourceFile = folder_.WriteBytes("d25/kanri.TXT", ReadBytes(source25000_));
+  state_.sourceFile = folder_.Write("d25/kanri.TXT", ReadBytes(source25000_));
   state_.outputFile = folder_ / "d25" / "kanri.csv";
   EXPECT_EQ(Execute(), ConversionOutcome::Kind::kRefused);
   EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{kIsSource});
@@ -157,7 +157,7 @@ TEST_F(FlowTest, FailedRunsReportTheirMessages) {
 }
 
 TEST_F(FlowTest, ChooseSourceNormalisesTheExtensionAndRefusesWorldDatumFiles) {
-  const auto world = folder_.WriteText(
+  const auto world = WriteText(folder_, 
       "k2/kanri2k.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet, 73)}, 73));
   state_.sourceFile = source25000_;
   state_.sourceFolder = source25000_.parent_path();
@@ -172,7 +172,7 @@ TEST_F(FlowTest, ChooseSourceNormalisesTheExtensionAndRefusesWorldDatumFiles) {
   EXPECT_EQ(prompter_.records()[0].caption, "管理ファイルの設定");
 
   prompter_.Clear();
-  const auto other = folder_.WriteBytes("k3/KANRI.Csv", ReadBytes(source25000_));
+  const auto other = folder_.Write("k3/KANRI.Csv", ReadBytes(source25000_));
   prompter_.QueuePath(folder_ / "k3" / "KANRI.txt");  // becomes KANRI.csv, found as KANRI.Csv
   EXPECT_TRUE(ChooseSourceFile(state_, prompter_));
   EXPECT_EQ(state_.sourceFile, other);
@@ -200,8 +200,8 @@ TEST_F(FlowTest, ChooseOutputSetsFileAndFolder) {
 }
 
 TEST_F(FlowTest, ReplacementDialogChecksTheFileAndCancelRestores) {
-  const auto six = folder_.WriteText("six.prm", "h\nh\n533945,1,2,3,4,5,6,7,8\n");
-  const auto four = folder_.WriteText("four.prm", "h\nh\n5339,1,2,3,4,5,6,7,8\n");
+  const auto six = WriteText(folder_, "six.prm", "h\nh\n533945,1,2,3,4,5,6,7,8\n");
+  const auto four = WriteText(folder_, "four.prm", "h\nh\n5339,1,2,3,4,5,6,7,8\n");
   state_.target = 4;
   state_.replacementFiles[2] = "/old.prm";
   {

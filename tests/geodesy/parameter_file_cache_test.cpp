@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "geodesy/sheet_shifts.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace velmor {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "geodesy/plane_projection.h"
 #include "geodesy/utm_projection.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace velmor {
 namespace {

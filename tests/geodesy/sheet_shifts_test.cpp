@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/cp932.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace velmor {
 namespace {
