@@ -9,23 +9,28 @@
 namespace velmor {
 namespace {
 
-KanriSource SourceOf(const AppPaths& paths) {
-  KanriSource source;
-  source.mapKind = paths.mapKind;
-  source.dataFolder = paths.currentDataFolder;
-  if (IsValidMapKind(paths.mapKind)) {
-    source.replacementMode = paths.replacementMode[paths.mapKind - 1];
-    source.replacement = paths.replacement[paths.mapKind - 1];
-  }
-  return source;
-}
-
 bool Exists(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::exists(path, error);
 }
 
 }  // namespace
+
+KanriSource ViewerCatalogues::SourceOf(const AppPaths& paths, int mapKind) {
+  KanriSource source;
+  source.mapKind = mapKind;
+  source.dataFolder = paths.currentDataFolder;
+  if (IsValidMapKind(mapKind)) {
+    source.replacementMode = paths.replacementMode[mapKind - 1];
+    source.replacement = paths.replacement[mapKind - 1];
+  }
+  return source;
+}
+
+void ViewerCatalogues::LoadDataFolderCatalogue(const AppPaths& paths) {
+  LoadDataCatalogue(dataFolder_, regionIndex_, SourceOf(paths, kMapKind25000), arrangement25000_,
+                    IndexedShiftLookup(ShiftSettings(paths, kMapKind25000), shiftCache_));
+}
 
 ShiftLookupSettings ViewerCatalogues::ShiftSettings(const AppPaths& paths, int mapKind) {
   ShiftLookupSettings settings;
@@ -37,7 +42,7 @@ ShiftLookupSettings ViewerCatalogues::ShiftSettings(const AppPaths& paths, int m
 }
 
 int ViewerCatalogues::Discover(const AppPaths& paths) {
-  const int kind = DiscoverKanriFiles(SourceOf(paths), arrangement25000_);
+  const int kind = DiscoverKanriFiles(SourceOf(paths, paths.mapKind), arrangement25000_);
   ResetLegendStylesOnKindChange(paths.mapKind, kind, legendStyles_);
   return kind;
 }

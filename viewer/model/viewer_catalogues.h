@@ -44,6 +44,14 @@ class ViewerCatalogues {
   // has no records in memory is left as it is.
   std::vector<std::string> WriteBasicFiles(const AppPaths& paths);
 
+  // Reloads the 1:25,000 catalogue of the current data folder (or of the
+  // replacement files) and recounts the region index.
+  void LoadDataFolderCatalogue(const AppPaths& paths);
+
+  // Where the management files of `mapKind` are read: the current data folder
+  // and the kind's replacement files.
+  static KanriSource SourceOf(const AppPaths& paths, int mapKind);
+
   // The datum shift settings of the viewer for `mapKind`.
   static ShiftLookupSettings ShiftSettings(const AppPaths& paths, int mapKind);
 

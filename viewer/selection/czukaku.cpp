@@ -22,15 +22,6 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-KanriSource SourceOf25000(const AppPaths& paths) {
-  KanriSource source;
-  source.mapKind = kMapKind25000;
-  source.dataFolder = paths.currentDataFolder;
-  source.replacementMode = paths.replacementMode[0];
-  source.replacement = paths.replacement[0];
-  return source;
-}
-
 }  // namespace
 
 Czukaku::Czukaku(SelectionSession& session, const SelectionHooks& hooks, QWidget* parent)
@@ -95,10 +86,7 @@ void Czukaku::Initialise() {
   SelectionSession& s = session();
   Index& index = s.catalogues.regionIndex();
   if (index.changed) {
-    LoadDataCatalogue(s.catalogues.dataFolder(), index, SourceOf25000(s.paths),
-                      s.catalogues.arrangement25000(),
-                      IndexedShiftLookup(ViewerCatalogues::ShiftSettings(s.paths, kMapKind25000),
-                                         s.catalogues.shiftCache()));
+    s.catalogues.LoadDataFolderCatalogue(s.paths);
     if (const auto message =
             BuildRegionList(index, s.paths.programFolder, s.catalogues.program().regions,
                             s.catalogues.dataFolder().Regions(), kMapKind25000, true)) {

@@ -43,17 +43,6 @@ bool IsFolder(const std::filesystem::path& path) {
   return !path.empty() && std::filesystem::is_directory(path, error);
 }
 
-KanriSource SourceOf(const AppPaths& paths) {
-  KanriSource source;
-  source.mapKind = paths.mapKind;
-  source.dataFolder = paths.currentDataFolder;
-  if (IsValidMapKind(paths.mapKind)) {
-    source.replacementMode = paths.replacementMode[paths.mapKind - 1];
-    source.replacement = paths.replacement[paths.mapKind - 1];
-  }
-  return source;
-}
-
 }  // namespace
 
 const std::string_view kFolderChangeDetails =
@@ -174,10 +163,7 @@ void DataSetup::RefreshCatalogue(int mapKind, bool imported) {
 
   Index& index = catalogues.regionIndex();
   if (!imported) {
-    LoadDataCatalogue(catalogues.dataFolder(), index, SourceOf(paths),
-                      catalogues.arrangement25000(),
-                      IndexedShiftLookup(ViewerCatalogues::ShiftSettings(paths, kMapKind25000),
-                                         catalogues.shiftCache()));
+    catalogues.LoadDataFolderCatalogue(paths);
   }
   if (const auto message =
           BuildRegionList(index, paths.programFolder, catalogues.program().regions,
