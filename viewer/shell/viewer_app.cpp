@@ -7,6 +7,7 @@
 
 #include "common/cp932.h"
 #include "common/label_font.h"
+#include "common/text_file.h"
 #include "common/text_lines.h"
 #include "platform/qt/label_font_qt.h"
 #include "platform/qt/qt_prompter.h"
@@ -104,11 +105,9 @@ void ViewerApp::ConnectViewCommands() {
   hooks.runSelection = [this] { return RunSelection(); };
   hooks.showHachijoNotice = [this] { ShowHachijoNotice(); };
   hooks.dataFolder.driveOf = [](const std::filesystem::path& folder) {
-    const auto text = ReadTextLines("/proc/self/mountinfo", 4096);
-    if (!text) return FolderDrive::kLocal;  // no mount table: take the folder as local
-    std::string joined;
-    for (const std::string& line : *text) joined += line + "\n";
-    const std::vector<MountEntry> mounts = ParseMountInfo(joined);
+    const std::optional<std::string> table = ReadFileBytes("/proc/self/mountinfo");
+    if (!table) return FolderDrive::kLocal;  // no mount table: take the folder as local
+    const std::vector<MountEntry> mounts = ParseMountInfo(*table);
     std::error_code error;
     const MountEntry* mount = MountOf(mounts, std::filesystem::absolute(folder, error));
     if (mount == nullptr) return FolderDrive::kUnknown;
