@@ -156,6 +156,7 @@ void CVelmor3View::Apply() {
   horizontalScrollBar()->setValue(origin.x);
   verticalScrollBar()->setValue(origin.y);
   viewport()->update();
+  emit viewApplied();
 }
 
 void CVelmor3View::paintEvent(QPaintEvent* /*event*/) {

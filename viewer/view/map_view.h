@@ -86,6 +86,9 @@ class CVelmor3View : public QAbstractScrollArea {
   void commandRequested(int commandId);
   // The scale bar is to be shown again after a zoom hid it.
   void scaleBarReshowRequested();
+  // A new view (an opened sheet, a zoom or the return to the whole sheet)
+  // was applied: scale, offsets and scroll position are set.
+  void viewApplied();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
