@@ -6,6 +6,7 @@
 #include "viewer/overlays/install_overlays.h"
 #include "viewer/overlays/mesh_dialog.h"
 #include "viewer/overlays/overlay_commands.h"
+#include "viewer/scale/scale_bar_controller.h"
 #include "viewer/setup/data_setup_dialog.h"
 #include "viewer/setup/environment_dialog.h"
 #include "viewer/setup/setup_session.h"
@@ -42,6 +43,14 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
   InstallMeasurementMarks(view, records_, paths_, prompter_).SetHachijoNotice([this] {
     if (hachijoNotice_) hachijoNotice_();
   });
+  scaleBar_ = new ScaleBarController(
+      view, records_, paths_, prompter_,
+      [this] {
+        if (hachijoNotice_) hachijoNotice_();
+      },
+      [this](bool checked) { frame_.action(kCmdScaleBar)->setChecked(checked); });
+  // The scale bar is not a view command: it leaves a running tool alone.
+  frame_.ConnectCommand(kCmdScaleBar, [this] { scaleBar_->Toggle(); });
   frame_.ConnectCommand(kCmdWorldGrid, [this] { WorldGrid(); });
   frame_.ConnectCommand(kCmdMeshLines, [this] { MeshLines(); });
   frame_.ConnectCommand(kCmdBasicDivisionLines, [this] { BasicDivisionLines(); });
@@ -50,6 +59,7 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
   view.SetPaletteButtons([this] {
     ZoomPaletteButtons buttons;
     buttons.worldGrid = true;
+    buttons.scaleBar = true;
     buttons.meshLines = MeshLinesEnabled(records_.sheet, paths_.mapKind);
     buttons.basicDivisionLines = BasicDivisionEnabled(records_.sheet, paths_.mapKind);
     buttons.declinationLines = DeclinationLinesEnabled(paths_.mapKind);
@@ -149,6 +159,8 @@ void FeatureCommands::DeclinationLines() {
   UpdateOverlayCommands();
 }
 
+void FeatureCommands::SyncScaleBar() { scaleBar_->Sync(); }
+
 bool FeatureCommands::Guard() {
   const bool refused = CommandGuard(records_.view, prompter_) != 0;
   frame_.view()->DropRubberBand();
@@ -188,7 +200,7 @@ void FeatureCommands::MapKind() {
   view.sheetLoaded = false;
   view.overlays.grid = false;
   view.overlays.gridLabelState = 0;
-  frame_.action(kCmdScaleBar)->setChecked(false);
+  scaleBar_->Sync();
   frame_.action(kCmdWorldGrid)->setChecked(false);
   frame_.SetDocumentTitle(QStringLiteral(" 表示地図の指定待ち"));
   if (openSheet_) openSheet_();

@@ -1,6 +1,6 @@
 // The commands of the measuring tools, the sheet information, the data
-// setup and the overlays: 32771-32773, 32796, 32776, 32786, 32802, 32782,
-// 32784 and 32788.
+// setup, the overlays and the scale bar: 32771-32773, 32796, 32776, 32786,
+// 32802, 32782, 32784, 32788 and 32801.
 #pragma once
 
 #include <QObject>
@@ -17,6 +17,7 @@
 namespace velmor {
 
 class CMainFrame;
+class ScaleBarController;
 
 class FeatureCommands : public QObject {
   Q_OBJECT
@@ -36,6 +37,9 @@ class FeatureCommands : public QObject {
   void MeshLines();
   void BasicDivisionLines();
   void DeclinationLines();
+  // Removes the scale-bar window when a command cleared its flag without
+  // repainting the view (the zoom rectangle).
+  void SyncScaleBar();
 
  private:
   bool Guard();
@@ -54,6 +58,7 @@ class FeatureCommands : public QObject {
   std::function<void()> openSheet_;
   MeshSettings meshSettings_;
   std::function<void()> hachijoNotice_;
+  ScaleBarController* scaleBar_ = nullptr;  // a child of the view
 };
 
 }  // namespace velmor

@@ -98,6 +98,7 @@ void ViewCommands::Redraw() {
 void ViewCommands::ZoomIn() {
   if (!Guard()) return;
   frame_.view()->ZoomIn();
+  if (scaleBarSync_) scaleBarSync_();
 }
 
 void ViewCommands::ZoomOut() {

@@ -34,6 +34,8 @@ class ViewCommands : public QObject {
   void UpdateCommandStates();
   // Run when the data check asks for the map-kind command.
   void SetMapKindCommand(std::function<void()> command) { mapKindCommand_ = std::move(command); }
+  // Run after the zoom rectangle was armed (it hides the scale bar).
+  void SetScaleBarSync(std::function<void()> sync) { scaleBarSync_ = std::move(sync); }
 
  private:
   // The command guard, then the view drops a rubber band it was dragging.
@@ -47,6 +49,7 @@ class ViewCommands : public QObject {
   OpenSheetHooks hooks_;
   bool networkWarningSuppressed_ = false;
   std::function<void()> mapKindCommand_;
+  std::function<void()> scaleBarSync_;
 };
 
 }  // namespace velmor

@@ -124,6 +124,7 @@ void ViewerApp::ConnectViewCommands() {
       *frame_, paths_, records_, catalogues_, *selectionMemory_, *prompter_,
       [this] { viewCommands_->Open(); });
   viewCommands_->SetMapKindCommand([this] { featureCommands_->MapKind(); });
+  viewCommands_->SetScaleBarSync([this] { featureCommands_->SyncScaleBar(); });
   featureCommands_->SetHachijoNotice([this] { ShowHachijoNotice(); });
 }
 

@@ -53,6 +53,10 @@ struct OverlayFlags {
   std::int16_t gridLabelState = 0;  // 0, 1 labels requested, 2 drawn
   bool scaleBar = false;
   bool scaleBarReshow = false;  // show the scale bar again after the next paint
+  // The scale bar's class (bar length in units of 100 m; 0 until first
+  // computed) and its length in view pixels.
+  std::int16_t scaleClass = 0;
+  std::int16_t scaleBarLength = 0;
 };
 
 struct ViewState {
