@@ -8,6 +8,7 @@
 #include "catalogue/kanri_classify.h"
 #include "catalogue/region_index.h"
 #include "common/file_lookup.h"
+#include "viewer/setup/replacement_setup.h"
 
 namespace velmor {
 namespace {
@@ -28,6 +29,7 @@ constexpr std::string_view kExplanation200000 =
     "　する場合にはkanri.csvが暗黙的に参照されることがあります。";
 
 constexpr std::string_view kNoKindChecked = "利用する地図画像を指定してください。";
+constexpr std::string_view kNoReplacementKind = "対象とする「ルセナ」の種類を指定してください。";
 constexpr std::string_view kNationwideQuestion =
     "全国版管理ファイルです。\nVELMOR4の管理ファイルと置き換えますか？";
 constexpr std::string_view kImportDone = "インポート処理が完了しました。";
@@ -112,6 +114,12 @@ bool DataSetup::ChangeFolder(int mapKind) {
   return true;
 }
 
+int DataSetup::ReplacementKind() {
+  if (IsValidMapKind(checkedKind_)) return checkedKind_;
+  session_.prompter.ShowMessage(kNoReplacementKind);
+  return 0;
+}
+
 SetupOutcome DataSetup::Accept() {
   AppPaths& paths = session_.paths;
   Prompter& prompter = session_.prompter;
@@ -177,7 +185,9 @@ void DataSetup::Cancel() {
   paths.mapKind = openedKind_;
   paths.dataFolders = openedFolders_;
   paths.currentDataFolder = openedCurrentFolder_;
+  const bool modesChanged = paths.replacementMode != openedReplacement_;
   paths.replacementMode = openedReplacement_;
+  if (replacementAccepted_ && modesChanged) RefreshReplacementCatalogue(session_);
 }
 
 }  // namespace velmor

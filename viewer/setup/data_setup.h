@@ -35,11 +35,18 @@ class DataSetup {
   // True when the folder was set.
   bool ChangeFolder(int mapKind);
 
+  // The kind the replacement dialog opens for: the checked one. Shows why
+  // not and returns 0 when no kind is checked.
+  int ReplacementKind();
+  // The replacement dialog was accepted and refreshed the catalogue.
+  void NoteReplacementAccepted() { replacementAccepted_ = true; }
+
   // Adopts the checked kind and its folder and refreshes the catalogue.
   SetupOutcome Accept();
 
   // Restores the map kind, the data folders, the current data folder and
-  // the replacement modes of opening.
+  // the replacement modes of opening. When an accepted replacement changed
+  // a mode, the catalogue is refreshed again to match the restored settings.
   void Cancel();
 
  private:
@@ -51,6 +58,7 @@ class DataSetup {
   std::array<std::string, kMapKindCount> openedFolders_;
   std::string openedCurrentFolder_;
   std::array<bool, kMapKindCount> openedReplacement_;
+  bool replacementAccepted_ = false;
 };
 
 }  // namespace velmor

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "viewer/setup/replacement_dialog.h"
+
 namespace velmor {
 namespace {
 
@@ -43,14 +45,21 @@ FolderChangeNoticeDialog::FolderChangeNoticeDialog(int mapKind, Prompter& prompt
 }
 
 DataSetupDialog::DataSetupDialog(SetupSession& session, QWidget* parent,
-                                 std::function<bool(int)> explain)
-    : QDialog(parent), session_(session), setup_(session), explain_(std::move(explain)) {
+                                 std::function<bool(int)> explain, std::function<bool(int)> replace)
+    : QDialog(parent),
+      session_(session),
+      setup_(session),
+      explain_(std::move(explain)),
+      replace_(std::move(replace)) {
   setWindowTitle(FromUtf8("地図の種類"));
   if (!explain_) {
     explain_ = [this](int kind) {
       FolderChangeNoticeDialog notice(kind, session_.prompter, this);
       return notice.exec() == QDialog::Accepted;
     };
+  }
+  if (!replace_) {
+    replace_ = [this](int kind) { return RunReplacementDialog(session_, kind, this); };
   }
 
   auto* group = new QButtonGroup(this);
@@ -74,10 +83,8 @@ DataSetupDialog::DataSetupDialog(SetupSession& session, QWidget* parent,
     changeButtons_[kind - 1] = change;
   }
 
-  // The replacement management files are chosen in a dialog of their own
-  // that this build does not offer yet.
   replacement_ = new QPushButton(FromUtf8("差し替え"), this);
-  replacement_->setEnabled(false);
+  connect(replacement_, &QPushButton::clicked, this, &DataSetupDialog::Replace);
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setDefault(true);
   cancel_ = new QPushButton(FromUtf8("キャンセル"), this);
@@ -109,6 +116,11 @@ void DataSetupDialog::ChangeFolder(int mapKind) {
   if (!setup_.ChangeFolder(mapKind)) return;
   ShowFolders();
   kindButtons_[mapKind - 1]->setChecked(true);
+}
+
+void DataSetupDialog::Replace() {
+  const int kind = setup_.ReplacementKind();
+  if (kind != 0 && replace_(kind)) setup_.NoteReplacementAccepted();
 }
 
 void DataSetupDialog::accept() {

@@ -35,9 +35,12 @@ class DataSetupDialog : public QDialog {
 
  public:
   // `explain` shows the explanation of a kind and returns true when the user
-  // goes on; empty: FolderChangeNoticeDialog.
+  // goes on; empty: FolderChangeNoticeDialog. `replace` runs the replacement
+  // dialog of a kind and returns true when it was accepted; empty:
+  // RunReplacementDialog.
   DataSetupDialog(SetupSession& session, QWidget* parent = nullptr,
-                  std::function<bool(int mapKind)> explain = {});
+                  std::function<bool(int mapKind)> explain = {},
+                  std::function<bool(int mapKind)> replace = {});
 
   QRadioButton* kindButton(int mapKind) const { return kindButtons_[mapKind - 1]; }
   QLineEdit* folderEdit(int mapKind) const { return folderEdits_[mapKind - 1]; }
@@ -51,11 +54,13 @@ class DataSetupDialog : public QDialog {
 
  private:
   void ChangeFolder(int mapKind);
+  void Replace();
   void ShowFolders();
 
   SetupSession& session_;
   DataSetup setup_;
   std::function<bool(int)> explain_;
+  std::function<bool(int)> replace_;
   std::array<QRadioButton*, kMapKindCount> kindButtons_{};
   std::array<QLineEdit*, kMapKindCount> folderEdits_{};
   std::array<QPushButton*, kMapKindCount> changeButtons_{};

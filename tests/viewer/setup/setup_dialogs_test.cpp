@@ -39,7 +39,7 @@ TEST(DataSetupDialog, ShowsTheKindAndFoldersAndSetsAChosenFolder) {
   EXPECT_EQ(Text(dialog.folderEdit(1)->text()), "/a/");
   EXPECT_TRUE(dialog.folderEdit(1)->isReadOnly());
   EXPECT_EQ(Text(dialog.changeButton(3)->text()), "読込み先の変更");
-  EXPECT_FALSE(dialog.replacementButton()->isEnabled());
+  EXPECT_TRUE(dialog.replacementButton()->isEnabled());
 
   dialog.changeButton(1)->click();  // explanation closed: no file dialog
   EXPECT_TRUE(r.prompter.records().empty());
