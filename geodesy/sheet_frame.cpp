@@ -89,18 +89,21 @@ SheetFraction ViewToSheetFraction(const SheetFrame& frame, const ViewMapping& vi
   return ImageToSheetFraction(frame, ViewToImage(view, point));
 }
 
-ViewPoint SheetFractionToView(const SheetFrame& frame, const ViewMapping& view, double s,
-                              double u) {
+ImagePoint SheetFractionToImage(const SheetFrame& frame, double s, double u) {
   const PixelPoint& nw = frame.cornerPx[kCornerNw];
   const PixelPoint& sw = frame.cornerPx[kCornerSw];
   const PixelPoint& ne = frame.cornerPx[kCornerNe];
   const double dl = nw.x - sw.x;
-  const double x = (ne.x - nw.x + 2.0 * dl * u) * s + nw.x - dl * u;
-  const double y = u * frame.frameHeight + nw.y;
+  return ImagePoint{(ne.x - nw.x + 2.0 * dl * u) * s + nw.x - dl * u, u * frame.frameHeight + nw.y};
+}
+
+ViewPoint SheetFractionToView(const SheetFrame& frame, const ViewMapping& view, double s,
+                              double u) {
+  const ImagePoint pixel = SheetFractionToImage(frame, s, u);
   const int offsetX = view.wholeSheet ? view.offsetX : 0;
   const int offsetY = view.wholeSheet ? view.offsetY : 0;
-  return ViewPoint{ClampToInt16(std::trunc(x / view.scale) + offsetX - view.scrollX + 1),
-                   ClampToInt16(std::trunc(y / view.scale) + offsetY - view.scrollY + 1)};
+  return ViewPoint{ClampToInt16(std::trunc(pixel.x / view.scale) + offsetX - view.scrollX + 1),
+                   ClampToInt16(std::trunc(pixel.y / view.scale) + offsetY - view.scrollY + 1)};
 }
 
 GeoSeconds SheetFractionToGeo(const SheetFrame& frame, double s, double t) {

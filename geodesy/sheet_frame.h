@@ -80,6 +80,8 @@ SheetFraction ImageToSheetFraction(const SheetFrame& frame, ImagePoint pixel);
 // its vertical axis with horizontal top and bottom edges. Results are kept
 // within 16-bit drawing coordinates.
 ViewPoint SheetFractionToView(const SheetFrame& frame, const ViewMapping& view, double s, double u);
+// The image pixel that map gives, before the view's scale and scroll.
+ImagePoint SheetFractionToImage(const SheetFrame& frame, double s, double u);
 
 // (west + s * lonSpan, south + t * latSpan).
 GeoSeconds SheetFractionToGeo(const SheetFrame& frame, double s, double t);

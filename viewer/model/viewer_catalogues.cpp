@@ -32,6 +32,15 @@ void ViewerCatalogues::LoadDataFolderCatalogue(const AppPaths& paths) {
                     IndexedShiftLookup(ShiftSettings(paths, kMapKind25000), shiftCache_));
 }
 
+SheetShiftResult ViewerCatalogues::LookupDisplayedSheet(const AppPaths& paths,
+                                                        const SheetState& sheet) {
+  const auto seconds = [](const DmsAngle& angle) {
+    return angle.degrees * 3600.0 + angle.minutes * 60.0 + angle.seconds;
+  };
+  return LookupSheetShifts(ShiftSettings(paths, paths.mapKind), sheet.fileName, sheet.sheetCode,
+                           seconds(sheet.tokyoNwLat), seconds(sheet.tokyoNwLon), shiftCache_);
+}
+
 ShiftLookupSettings ViewerCatalogues::ShiftSettings(const AppPaths& paths, int mapKind) {
   ShiftLookupSettings settings;
   settings.tableFolder = paths.tableFolder;

@@ -17,6 +17,7 @@
 #include "geodesy/parameter_file_cache.h"
 #include "geodesy/sheet_shifts.h"
 #include "viewer/model/app_paths.h"
+#include "viewer/model/sheet_state.h"
 
 namespace velmor {
 
@@ -54,6 +55,10 @@ class ViewerCatalogues {
 
   // The datum shift settings of the viewer for `mapKind`.
   static ShiftLookupSettings ShiftSettings(const AppPaths& paths, int mapKind);
+
+  // The corner shifts of the displayed sheet, looked up with its Tokyo-datum
+  // north-west corner.
+  SheetShiftResult LookupDisplayedSheet(const AppPaths& paths, const SheetState& sheet);
 
   ProgramCatalogues& program() { return program_; }
   CDataKanri& dataFolder() { return dataFolder_; }

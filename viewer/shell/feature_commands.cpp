@@ -80,14 +80,7 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
 }
 
 SheetShiftResult FeatureCommands::LookupDisplayedSheet() {
-  const SheetState& sheet = records_.sheet;
-  const double latitude = sheet.tokyoNwLat.degrees * 3600.0 + sheet.tokyoNwLat.minutes * 60.0 +
-                          sheet.tokyoNwLat.seconds;
-  const double longitude = sheet.tokyoNwLon.degrees * 3600.0 + sheet.tokyoNwLon.minutes * 60.0 +
-                           sheet.tokyoNwLon.seconds;
-  return LookupSheetShifts(ViewerCatalogues::ShiftSettings(paths_, paths_.mapKind),
-                           sheet.fileName, sheet.sheetCode, latitude, longitude,
-                           catalogues_.shiftCache());
+  return catalogues_.LookupDisplayedSheet(paths_, records_.sheet);
 }
 
 void FeatureCommands::InstallSheetOverlays() {

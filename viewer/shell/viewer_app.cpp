@@ -21,6 +21,7 @@
 #include "viewer/shell/selection_runner.h"
 #include "viewer/shell/view_commands.h"
 #include "viewer/shell/feature_commands.h"
+#include "viewer/shell/output_commands.h"
 #include "viewer/setup/network_warning_dialog.h"
 #include "viewer/setup/progress2_dialog.h"
 
@@ -125,6 +126,9 @@ void ViewerApp::ConnectViewCommands() {
       [this] { viewCommands_->Open(); });
   viewCommands_->SetMapKindCommand([this] { featureCommands_->MapKind(); });
   viewCommands_->SetScaleBarSync([this] { featureCommands_->SyncScaleBar(); });
+  outputCommands_ = std::make_unique<OutputCommands>(
+      *frame_, paths_, records_, catalogues_, *prompter_, [this] { ShowHachijoNotice(); },
+      [this] { featureCommands_->SyncScaleBar(); });
   featureCommands_->SetHachijoNotice([this] { ShowHachijoNotice(); });
 }
 

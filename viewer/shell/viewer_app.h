@@ -18,6 +18,7 @@ class CMainFrame;
 class QtPrompter;
 class ViewCommands;
 class FeatureCommands;
+class OutputCommands;
 struct SelectionMemory;
 
 class ViewerApp : public QObject {
@@ -66,6 +67,7 @@ class ViewerApp : public QObject {
   std::unique_ptr<QtPrompter> ownPrompter_;
   std::unique_ptr<ViewCommands> viewCommands_;
   std::unique_ptr<FeatureCommands> featureCommands_;
+  std::unique_ptr<OutputCommands> outputCommands_;
   bool networkWarningSuppressed_ = false;  // the network warning's check box, for this run
   Prompter* prompter_ = nullptr;
   bool settingsRead_ = false;

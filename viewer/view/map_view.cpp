@@ -1,6 +1,7 @@
 #include "viewer/view/map_view.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -236,6 +237,12 @@ void CVelmor3View::PaintSteady(QPainter& painter) {
     for (const OverlayPainter& overlay : overlays_) overlay(painter, mapping);
   }
   PaintRubberBand(painter);
+  if (!rubberBandPainters_.empty()) {
+    const ViewMapping mapping = MappingOf(view, scroll);
+    for (const RubberBandPainter& band : rubberBandPainters_) {
+      band(painter, mapping, mousePosition_);
+    }
+  }
   const PaintEnd end = FinishPaint(view, scroll);
   if (end.showScaleBar) emit scaleBarReshowRequested();
   if (!end.message.empty()) {
@@ -257,13 +264,16 @@ void CVelmor3View::PaintRubberBand(QPainter& painter) {
   painter.restore();
 }
 
-void CVelmor3View::StartRubberBand() {
+void CVelmor3View::StartRubberBand(int confineMargin) {
   viewport()->setMouseTracking(true);
   viewport()->grabMouse();
   autoScroll_.start(kAutoScrollPeriodMs);
+  confined_ = true;
+  confineMargin_ = std::max(0, confineMargin);
 }
 
 void CVelmor3View::EndRubberBand() {
+  confined_ = false;
   autoScroll_.stop();
   viewport()->releaseMouse();
   viewport()->setMouseTracking(false);
@@ -271,12 +281,25 @@ void CVelmor3View::EndRubberBand() {
 }
 
 void CVelmor3View::DropRubberBand() {
-  if (autoScroll_.isActive() && records_.view.tools.rubberBandState != 1) EndRubberBand();
+  if (autoScroll_.isActive() && !RubberBandDragged(records_.view.tools)) EndRubberBand();
+  emit mouseToolsCancelled();
+}
+
+// Puts a cursor that left the confinement back on its edge. Wayland lets no
+// client move the pointer; there the rubber band only clamps the point.
+void CVelmor3View::ConfineCursor(QPoint at) {
+  const int right = records_.view.clientWidth - 1 + confineMargin_;
+  const int bottom = records_.view.clientHeight - 1 + confineMargin_;
+  const QPoint inside(std::clamp(at.x(), 0, std::max(0, right)),
+                      std::clamp(at.y(), 0, std::max(0, bottom)));
+  if (inside == at || QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return;
+  }
+  QCursor::setPos(viewport()->mapToGlobal(inside));
 }
 
 void CVelmor3View::AutoScrollTick() {
-  const MouseTools& tools = records_.view.tools;
-  if (!tools.zoomRectangle || tools.rubberBandState != 1) {
+  if (!RubberBandDragged(records_.view.tools)) {
     autoScroll_.stop();
     return;
   }
@@ -294,24 +317,22 @@ void CVelmor3View::mousePressEvent(QMouseEvent* event) {
   ViewState& view = records_.view;
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
+    mousePosition_ = at;
     if (view.tools.zoomRectangle) {
-      mousePosition_ = at;
       Handle(ZoomRectangleClick(view, {at.x(), at.y()}, scrollPosition()));
-    } else if (toolClick_) {
-      toolClick_(ToolClickButton::kLeft, {at.x(), at.y()}, MappingOf(view, scrollPosition()));
+    } else {
+      PassToolClick(ToolClickButton::kLeft, at);
     }
     return;
   }
   if (event->button() != Qt::RightButton) return;
-  if (toolClick_ &&
-      toolClick_(ToolClickButton::kRight, {at.x(), at.y()}, MappingOf(view, scrollPosition()))) {
-    return;
-  }
-  const bool rubberBand = view.tools.rubberBandState == 1;
+  if (PassToolClick(ToolClickButton::kRight, at)) return;
+  const bool rubberBand = RubberBandDragged(view.tools);
   if (CancelMouseTools(view)) {
     if (rubberBand) EndRubberBand();
     emit statusTextChanged(QString());
     viewport()->update();
+    emit mouseToolsCancelled();
     return;
   }
   if (view.sheetLoaded && view.displayMode != DisplayMode::kLegend) {
@@ -319,10 +340,20 @@ void CVelmor3View::mousePressEvent(QMouseEvent* event) {
   }
 }
 
+bool CVelmor3View::PassToolClick(ToolClickButton button, QPoint at) {
+  const ViewMapping mapping = MappingOf(records_.view, scrollPosition());
+  if (toolClick_ && toolClick_(button, {at.x(), at.y()}, mapping)) return true;
+  for (const ToolClickHandler& handler : moreToolClicks_) {
+    if (handler(button, {at.x(), at.y()}, mapping)) return true;
+  }
+  return false;
+}
+
 void CVelmor3View::mouseMoveEvent(QMouseEvent* event) {
   MouseTools& tools = records_.view.tools;
-  if (tools.rubberBandState != 1) return;
+  if (!RubberBandDragged(tools)) return;
   const QPoint at = event->position().toPoint();
+  if (confined_) ConfineCursor(at);
   mousePosition_ = QPoint(std::clamp(at.x(), 0, std::max(0, records_.view.clientWidth - 1)),
                           std::clamp(at.y(), 0, std::max(0, records_.view.clientHeight - 1)));
   tools.rubberBandVisible = true;
@@ -334,11 +365,7 @@ void CVelmor3View::scrollContentsBy(int /*dx*/, int /*dy*/) {
   if (view.overlays.gridLabelState >= 1 && view.overlays.gridLabelState <= 3) {
     view.overlays.gridLabelState = 1;
   }
-  const MouseTools& tools = view.tools;
-  if (tools.rubberBandState == 1 || tools.clipboardRangeState == 1 ||
-      tools.bitmapRangeState == 1) {
-    view.tools.rubberBandVisible = false;
-  }
+  if (RubberBandDragged(view.tools)) view.tools.rubberBandVisible = false;
   viewport()->update();
 }
 

@@ -38,6 +38,12 @@ enum class ToolClickButton { kLeft, kRight };
 using ToolClickHandler =
     std::function<bool(ToolClickButton button, ViewPoint client, const ViewMapping& mapping)>;
 
+// Draws a tool's rubber band or marks over everything else, in the map and
+// in the legend; `cursor` is the last mouse position of a rubber-band drag
+// (client pixels, within the client area).
+using RubberBandPainter =
+    std::function<void(QPainter& painter, const ViewMapping& mapping, QPoint cursor)>;
+
 class CVelmor3View : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -58,8 +64,16 @@ class CVelmor3View : public QAbstractScrollArea {
     paletteButtons_ = std::move(buttons);
   }
   // Left clicks outside the zoom rectangle, and right clicks before they
-  // cancel a tool or open the tool palette, go here first.
+  // cancel a tool or open the tool palette, go to the tool handlers until one
+  // takes the click: first the one set here, then those added.
   void SetToolClickHandler(ToolClickHandler handler) { toolClick_ = std::move(handler); }
+  void AddToolClickHandler(ToolClickHandler handler) {
+    moreToolClicks_.push_back(std::move(handler));
+  }
+  // Painted last in every steady paint, in the order added.
+  void AddRubberBandPainter(RubberBandPainter painter) {
+    rubberBandPainters_.push_back(std::move(painter));
+  }
 
   int drawPhase() const { return records_.view.drawPhase; }
   DisplayMode displayMode() const { return records_.view.displayMode; }
@@ -71,8 +85,13 @@ class CVelmor3View : public QAbstractScrollArea {
   void ZoomOut();
   void ShowWholeSheet();
   // Releases the mouse and stops automatic scrolling once the rubber band
-  // was cancelled (by the command guard).
+  // was cancelled (by the command guard), and tells the tools.
   void DropRubberBand();
+  // A rubber-band drag: captures the mouse, starts automatic scrolling and
+  // keeps the cursor in the client area widened by `confineMargin` pixels to
+  // the right and bottom. Ending it frees the mouse and the cursor.
+  void StartRubberBand(int confineMargin = 0);
+  void EndRubberBand();
   // Repaints after a change of ViewState.
   void Invalidate();
 
@@ -89,6 +108,10 @@ class CVelmor3View : public QAbstractScrollArea {
   // A new view (an opened sheet, a zoom or the return to the whole sheet)
   // was applied: scale, offsets and scroll position are set.
   void viewApplied();
+  // The right button or the command guard may have cancelled the mouse
+  // tools (also sent when nothing was running): tools whose flags are gone
+  // drop what they kept.
+  void mouseToolsCancelled();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -106,9 +129,9 @@ class CVelmor3View : public QAbstractScrollArea {
   void FinishLoad(const MapLoadResult& result);
   void Handle(const ViewCommandResult& result);
   void Show(const std::string& message);
-  void StartRubberBand();
-  void EndRubberBand();
   void AutoScrollTick();
+  bool PassToolClick(ToolClickButton button, QPoint at);
+  void ConfineCursor(QPoint at);
   void OpenToolPalette(QPoint globalPosition);
   void UpdateScrollRanges();
   ImageSize SheetSize() const;
@@ -125,8 +148,12 @@ class CVelmor3View : public QAbstractScrollArea {
   ScrollPoint scrollExtent_;
   QPoint mousePosition_;  // client pixels, for the rubber band
   QTimer autoScroll_;
+  bool confined_ = false;  // the cursor is kept in the client area (+ margin)
+  int confineMargin_ = 0;
   std::vector<OverlayPainter> overlays_;
+  std::vector<RubberBandPainter> rubberBandPainters_;
   ToolClickHandler toolClick_;
+  std::vector<ToolClickHandler> moreToolClicks_;
   std::function<ZoomPaletteButtons()> paletteButtons_;
 };
 

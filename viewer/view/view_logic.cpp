@@ -195,6 +195,12 @@ bool CancelMouseTools(ViewState& view) {
   return running;
 }
 
+bool RubberBandDragged(const MouseTools& tools) {
+  return (tools.zoomRectangle && tools.rubberBandState == 1) ||
+         (tools.clipboardRange && tools.clipboardRangeState == 1) ||
+         (tools.bitmapRange && tools.bitmapRangeState == 1);
+}
+
 ScrollPoint ScrollExtent(const ViewState& view, ImageSize image, ImageSize legend) {
   if (view.displayMode == DisplayMode::kLegend) {
     const int divisor = view.legendSize == kLegendHalf ? 2 : 1;

@@ -51,6 +51,9 @@ ViewCommandResult ZoomOut(ViewState& view, ScrollPoint scroll, ImageSize image);
 
 // Cancels every running mouse tool; true when one was running.
 bool CancelMouseTools(ViewState& view);
+// True while a rubber band is being dragged: the zoom rectangle or a range
+// tool with its first corner set.
+bool RubberBandDragged(const MouseTools& tools);
 
 // Scroll extent (window pixels) of the view in its mode: the image at the
 // current scale, or the legend at full or half size.

@@ -39,6 +39,11 @@ struct MouseTools {
   std::int16_t bitmapRangeState = 0;
   bool clipboardRange = false;
   std::int16_t clipboardRangeState = 0;
+  ScrollPoint rangeCorner;  // clipboard range: first corner, client + scroll (window pixels)
+  // Bitmap range: the first corner as a fraction of the sheet frame (s from
+  // the west edge, u from the north edge), so that it stays on its map spot
+  // while the view scrolls.
+  double rangeCornerS = 0, rangeCornerU = 0;
   bool position = false;  // measuring tools
   bool distance = false;
   bool area = false;

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "platform/scripted_prompter.h"
+#include "tests/viewer/output/output_test_support.h"
+#include "viewer/output/bitmap_output_flow.h"
+
+namespace velmor {
+namespace {
+
+class BitmapOutputFlowTest : public ::testing::Test {
+ protected:
+  BitmapOutputFlowTest() {
+    records.view.sheetLoaded = true;
+    records.view.displayMode = DisplayMode::kWholeSheet;
+    records.image.width = 30;
+    records.image.height = 20;
+    records.image.stride = StrideForWidth(30);
+    imageBuffer.EnsureImageMemory(records.image.stride, records.image.height);
+    paths.mapKind = 2;
+    paths.programFolder = folder.path().string() + "/";
+    paths.tableFolder = paths.programFolder + "tbl/";
+  }
+
+  BitmapOutputContext Context() {
+    BitmapOutputContext context(records, imageBuffer, paths, settings, prompter);
+    context.setStatus = [this](const std::string& text) { statuses.push_back(text); };
+    context.invalidate = [this] { ++invalidated; };
+    return context;
+  }
+
+  // A dialog that types a name and presses OK.
+  BmpDialogRunner TypeAndAccept(const std::string& name) {
+    return [this, name](BmpDialogLogic& dialog) {
+      opened = &dialog;
+      dialog.SetFileName(name);
+      return dialog.Accept();
+    };
+  }
+
+  testing::TempFolder folder;
+  DisplayRecords records;
+  ImageBuffer imageBuffer;
+  AppPaths paths;
+  BmpOutputSettings settings;
+  ScriptedPrompter prompter;
+  std::vector<std::string> statuses;
+  int invalidated = 0;
+  BmpDialogLogic* opened = nullptr;
+};
+
+TEST_F(BitmapOutputFlowTest, WholeSheetIsWrittenAndReported) {
+  const std::string name = (folder.path() / "whole.bmp").string();
+  BitmapOutputContext context = Context();
+  int busyRuns = 0;
+  const BusyRunner busy = [&](const std::function<int()>& job) {
+    ++busyRuns;
+    return job();
+  };
+  EXPECT_EQ(RunWholeSheetBitmapOutputFlow(context, TypeAndAccept(name), busy), 1);
+  EXPECT_EQ(busyRuns, 1);
+  EXPECT_EQ(invalidated, 1);
+  EXPECT_EQ(std::filesystem::file_size(name), 118u + 20u * 16u);
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"出力しました。"});
+  EXPECT_EQ(statuses, (std::vector<std::string>{"ビットマップファイルを出力中です。", "　"}));
+  EXPECT_EQ(settings.fileName, name);
+}
+
+TEST_F(BitmapOutputFlowTest, RangeOutputUsesTheRangeSizes) {
+  const std::string name = (folder.path() / "range.bmp").string();
+  BitmapOutputContext context = Context();
+  context.scaleBarWasShown = true;
+  EXPECT_EQ(RunBitmapOutputFlow({3, 2, 11, 9}, context, TypeAndAccept(name)), 1);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->FullSizeLabel(), "サイズ     0 KB  ( 16 x   9)  254dpi");
+  EXPECT_FALSE(opened->scaleChecked());  // too narrow for the scale
+  EXPECT_EQ(std::filesystem::file_size(name), 118u + 9u * 8u);
+}
+
+TEST_F(BitmapOutputFlowTest, RefusalsAndFailures) {
+  BitmapOutputContext context = Context();
+  records.view.displayMode = DisplayMode::kLegend;
+  EXPECT_EQ(RunWholeSheetBitmapOutputFlow(context, TypeAndAccept("x")), 0);
+  records.view.sheetLoaded = false;
+  EXPECT_EQ(RunWholeSheetBitmapOutputFlow(context, TypeAndAccept("x")), 0);
+  records.view.sheetLoaded = true;
+  records.view.displayMode = DisplayMode::kWholeSheet;
+  EXPECT_EQ(RunBitmapOutputFlow({5, 5, 1, 8}, context, TypeAndAccept("x")), 0);
+  EXPECT_EQ(opened, nullptr);
+  // Cancel writes nothing and reports nothing.
+  EXPECT_EQ(RunBitmapOutputFlow({0, 0, 30, 20}, context, [](BmpDialogLogic&) { return false; }), 0);
+  const std::string unwritable = (folder.path() / "none" / "x.bmp").string();
+  EXPECT_EQ(RunBitmapOutputFlow({0, 0, 30, 20}, context, TypeAndAccept(unwritable)), -1);
+  EXPECT_EQ(
+      prompter.Texts(),
+      (std::vector<std::string>{"凡例表示中は利用できません。", "地図が選択されていません。",
+                                "出力範囲が小さすぎます。\n\nもう一度指定してください。",
+                                "出力できませんでした。\n\n出力先のドライブを確認してください。"}));
+}
+
+}  // namespace
+}  // namespace velmor

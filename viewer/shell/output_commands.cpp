@@ -1,0 +1,67 @@
+#include "viewer/shell/output_commands.h"
+
+#include "viewer/output/bitmap_output.h"
+#include "viewer/range/range_tools.h"
+#include "viewer/shell/command_guard.h"
+#include "viewer/shell/command_table.h"
+#include "viewer/shell/main_frame.h"
+#include "viewer/view/map_view.h"
+
+namespace velmor {
+
+OutputCommands::OutputCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records,
+                               ViewerCatalogues& catalogues, Prompter& prompter,
+                               std::function<void()> hachijoNotice,
+                               std::function<void()> syncScaleBar, QObject* parent)
+    : QObject(parent),
+      frame_(frame),
+      paths_(paths),
+      records_(records),
+      catalogues_(catalogues),
+      prompter_(prompter),
+      hachijoNotice_(std::move(hachijoNotice)) {
+  range_ = &InstallRangeTools(
+      *frame_.view(), records_, prompter_,
+      [this](const BitmapRange& range) {
+        BitmapOutputContext context = Context();
+        context.scaleBarWasShown = range_->scaleBarHiddenForOutput();
+        RunBitmapOutput(range, context);
+      },
+      [this](const QString& text) { frame_.SetMessagePane(text); });
+  range_->SetScaleBarHider(std::move(syncScaleBar));
+  frame_.ConnectCommand(kCmdRangeToClipboard, [this] {
+    if (Guard()) range_->StartClipboardRange();
+  });
+  frame_.ConnectCommand(kCmdViewToClipboard, [this] {
+    if (Guard()) range_->CopyWholeView();
+  });
+  frame_.ConnectCommand(kCmdRangeToBmp, [this] {
+    if (Guard()) range_->StartBitmapRange();
+  });
+  frame_.ConnectCommand(kCmdWholeToBmp, [this] {
+    if (!Guard()) return;
+    BitmapOutputContext context = Context();
+    RunWholeSheetBitmapOutput(context);
+  });
+}
+
+bool OutputCommands::Guard() {
+  const bool refused = CommandGuard(records_.view, prompter_) != 0;
+  frame_.view()->DropRubberBand();
+  return !refused;
+}
+
+BitmapOutputContext OutputCommands::Context() {
+  BitmapOutputContext context(records_, frame_.view()->imageBuffer(), paths_, settings_,
+                              prompter_);
+  context.lookupSheet = [this] { return catalogues_.LookupDisplayedSheet(paths_, records_.sheet); };
+  context.hachijoNotice = hachijoNotice_;
+  context.setStatus = [this](const std::string& text) {
+    frame_.SetMessagePane(QString::fromStdString(text));
+  };
+  context.invalidate = [this] { frame_.view()->Invalidate(); };
+  context.parent = &frame_;
+  return context;
+}
+
+}  // namespace velmor
