@@ -69,22 +69,6 @@ void PutRecord(ProgramCatalogues& c, CKanri2k& catalogue, KANRI2K record,
   }
 }
 
-// Moves the candidate's line into the catalogue of its frame type and
-// removes the sheet from the other catalogue.
-void MoveLineIntoCatalogue(ProgramCatalogues& c, const KANRI2K& candidate,
-                           const ShiftLookup& lookup) {
-  const std::string_view line = candidate.sourceLine;
-  if (candidate.frameType == 1) {
-    PutRecord(c, c.newFrame, ParseNewFrameLine(line), lookup);
-    c.oldFrame.Records().Remove(candidate.fileName, candidate.nameKey1, candidate.nameKey2);
-    return;
-  }
-  KANRI2K record = candidate.frameType == 2 ? ParseOldFrameLine(line)
-                                            : ParseKanriLine(line, KanriLineUse::kProgramFolder);
-  PutRecord(c, c.oldFrame, std::move(record), lookup);
-  c.newFrame.Records().Remove(candidate.fileName, candidate.nameKey1, candidate.nameKey2);
-}
-
 // The folder that holds the candidate's image below the data folder
 // (data folder + first four characters), when the image is there.
 std::optional<std::string> ImageFolderOf(const std::filesystem::path& dataFolder,
@@ -101,6 +85,20 @@ std::optional<std::string> ImageFolderOf(const std::filesystem::path& dataFolder
 }
 
 }  // namespace
+
+void MoveLineIntoCatalogue(ProgramCatalogues& c, const KANRI2K& candidate,
+                           const ShiftLookup& lookup) {
+  const std::string_view line = candidate.sourceLine;
+  if (candidate.frameType == 1) {
+    PutRecord(c, c.newFrame, ParseNewFrameLine(line), lookup);
+    c.oldFrame.Records().Remove(candidate.fileName, candidate.nameKey1, candidate.nameKey2);
+    return;
+  }
+  KANRI2K record = candidate.frameType == 2 ? ParseOldFrameLine(line)
+                                            : ParseKanriLine(line, KanriLineUse::kProgramFolder);
+  PutRecord(c, c.oldFrame, std::move(record), lookup);
+  c.newFrame.Records().Remove(candidate.fileName, candidate.nameKey1, candidate.nameKey2);
+}
 
 void MergeRegion(ProgramCatalogues& catalogues, std::vector<MergeCandidate>& candidates,
                  std::int32_t regionCode, const std::filesystem::path& dataFolder,

@@ -20,6 +20,14 @@ struct MergeCandidate {
   std::string recordedNote;
 };
 
+// Parses the candidate's source line with the layout of its frame type
+// (1 new frame, 2 old frame, 0 kanri.csv / kanri2k.csv), stores it in the
+// catalogue of that frame type (new-frame for 1, old-frame otherwise),
+// replacing a record with the same keys, and removes the sheet (file name
+// and name keys) from the other catalogue.
+void MoveLineIntoCatalogue(ProgramCatalogues& catalogues, const KANRI2K& candidate,
+                           const ShiftLookup& lookup);
+
 // The candidate list has room for this many entries.
 inline constexpr std::size_t kMaxMergeCandidates = 4600;
 

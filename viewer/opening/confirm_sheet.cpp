@@ -276,8 +276,13 @@ ConfirmOutcome Confirm25000(SelectionSession& session, const SheetCandidate& cho
     if (!located) return ConfirmOutcome::kStayOpen;
     SetImage(next, located->path, located->fileName, 1, 1);
   }
-  // The offer to copy a newer image into the image copy folder is not made
-  // yet: the copying itself does not exist.
+  if (!session.paths.replacementMode[kMapKind25000 - 1] && services.offerImageCopy) {
+    const int row = session.catalogues.program().sheetNames.FindRow(
+        chosen.altFileName, chosen.nameKey1, chosen.nameKey2);
+    if (row >= 0 && !services.offerImageCopy(static_cast<std::size_t>(row))) {
+      return ConfirmOutcome::kStayOpen;
+    }
+  }
   CheckImageDate(next.imagePath, chosen.fileCreationDate, session.prompter);
   next.frameType = chosen.frameType;
   return Finish(session, kMapKind25000, chosen, next);

@@ -4,6 +4,9 @@
 // failure leaves the view's sheet as it was.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 #include "viewer/model/selection_session.h"
 #include "viewer/opening/locate_image.h"
 #include "viewer/opening/mount_table.h"
@@ -13,6 +16,10 @@ namespace velmor {
 struct ConfirmServices {
   LocateDialogs& dialogs;  // FileCheck1 / FileCheck2
   DriveQueries& drives;
+  // The offer to copy a newly imported 1:25,000 image into the image copy
+  // folder, given the sheet's row in the sheet-name list; false keeps the
+  // selection dialog open. Empty: no offer.
+  std::function<bool(std::size_t row)> offerImageCopy = {};
 };
 
 // mapKind 1, 2 or 3. Messages go through session.prompter. The dialog's own

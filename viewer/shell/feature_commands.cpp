@@ -2,6 +2,7 @@
 
 #include "common/label_font.h"
 #include "platform/qt/label_font_qt.h"
+#include "viewer/import/import_entry.h"
 #include "viewer/info/sheet_info_dialog.h"
 #include "viewer/overlays/install_overlays.h"
 #include "viewer/overlays/mesh_dialog.h"
@@ -179,6 +180,9 @@ void FeatureCommands::MapKind() {
   view.drawPhase = kPhaseSuppressed;
   view.paintReady = false;
   SetupSession session{paths_, catalogues_, records_.sheet, memory_, prompter_, {}};
+  session.runImport = [this, &session](const std::filesystem::path& folder) {
+    return RunImportDialog(folder, session, &frame_);
+  };
   if (!RunMapKindDialog(session, &frame_)) {
     view.drawPhase = phase;
     view.paintReady = paintReady;

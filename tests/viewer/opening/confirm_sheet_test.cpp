@@ -101,6 +101,39 @@ TEST_F(ConfirmSheet, DateCheckOf25000Sheets) {
   EXPECT_EQ(s.prompter.records()[0].icon, MessageIcon::kInformation);
 }
 
+TEST_F(ConfirmSheet, CopyOfferComesAfterTheImageIsFoundAndCanKeepTheDialogOpen) {
+  const fs::path data = SampleRoot() / "data25000_old60";
+  s.UseDataFolder(kMapKind25000, data);
+  const SheetCandidate c = CandidateFor(data / "kanri.csv", "533942", 1, kMapKind25000);
+  KANRI2KTN other;
+  other.fileName = "533943";
+  KANRI2KTN row;
+  row.fileName = c.altFileName;
+  row.displayFlag = 1;
+  s.catalogues.program().sheetNames.Append(other);
+  s.catalogues.program().sheetNames.Append(row);
+
+  std::vector<std::size_t> offered;
+  bool goOn = false;
+  ConfirmServices services{dialogs, drives, [&](std::size_t index) {
+                             offered.push_back(index);
+                             return goOn;
+                           }};
+  SelectionSession session = s.view();
+  EXPECT_EQ(ConfirmChosenSheet(session, kMapKind25000, c, services), ConfirmOutcome::kStayOpen);
+  EXPECT_EQ(s.sheet.name, "previous");
+  goOn = true;
+  EXPECT_EQ(ConfirmChosenSheet(session, kMapKind25000, c, services), ConfirmOutcome::kCloseWithOk);
+  EXPECT_EQ(offered, (std::vector<std::size_t>{1, 1}));
+
+  // A sheet without a row in the sheet-name list gets no offer.
+  offered.clear();
+  const SheetCandidate unlisted = CandidateFor(data / "kanri.csv", "533932", 1, kMapKind25000);
+  EXPECT_EQ(ConfirmChosenSheet(session, kMapKind25000, unlisted, services),
+            ConfirmOutcome::kCloseWithOk);
+  EXPECT_TRUE(offered.empty());
+}
+
 TEST_F(ConfirmSheet, MissingManagementFileOrRecordClosesWithCancel) {
   const fs::path data = SampleRoot() / "data25000_old52";
   s.UseDataFolder(kMapKind25000, data);
