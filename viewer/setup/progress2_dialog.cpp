@@ -34,8 +34,11 @@ Progress2Dialog::Progress2Dialog(std::function<int()> position, std::function<bo
 
 void Progress2Dialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  bar_->setValue(position_());
+  // The first check waits for the dialog's event loop: a load that ended
+  // before the dialog was shown would otherwise end the dialog before
+  // exec() runs its loop, and exec() would never return.
   timer_.start();
-  Tick();
 }
 
 void Progress2Dialog::Tick() {

@@ -22,5 +22,18 @@ TEST(Progress2Dialog, EndsSoonAfterTheLoad) {
   EXPECT_EQ(dialog.windowTitle().toStdString(), "ルセナ（地図画像）表示ソフト Ver.4.2");
 }
 
+TEST(Progress2Dialog, EndsWhenTheLoadEndedBeforeItWasShown) {
+  Progress2Dialog dialog([] { return 100; }, [] { return true; });
+  // A stuck dialog is ended from outside, so the test fails instead of hanging.
+  bool stuck = false;
+  QTimer::singleShot(3000, &dialog, [&] {
+    stuck = true;
+    dialog.show();  // a hidden dialog's reject would not end its loop
+    dialog.reject();
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_FALSE(stuck);
+}
+
 }  // namespace
 }  // namespace velmor
