@@ -9,6 +9,7 @@
 
 #include "converter/command_line.h"
 #include "converter/ui/converter_application.h"
+#include "platform/qt/qt_translations.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
     }
   }
   QApplication application(argc, argv);
+  velmor::InstallQtJapaneseTranslations(application);
   return velmor::RunConverterDialog();
 }

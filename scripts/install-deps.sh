@@ -6,7 +6,7 @@ set -eu
 PACKAGES="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libtiff-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho"
+  fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n"
 # Test oracles and the tools the tests drive.
 TEST_PACKAGES="libtiff-tools proj-bin nkf python3 python3-pil xvfb xauth"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/qt/qt_translations.h"
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/shutdown_signals.h"
 #include "viewer/shell/version.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("velmor4"));
   QApplication::setApplicationVersion(QString::fromUtf8(velmor::kVelmorVersion));
   QApplication::setWindowIcon(QIcon());
+  velmor::InstallQtJapaneseTranslations(app);
 
   velmor::ViewerApp viewer;
   velmor::ShutdownSignals shutdownSignals;

@@ -90,6 +90,8 @@ Cbmpfil::Cbmpfil(BmpDialogLogic& logic, QWidget* parent) : QDialog(parent), logi
   layout->addWidget(declination_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &Cbmpfil::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

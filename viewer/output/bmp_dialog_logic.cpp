@@ -17,9 +17,12 @@ constexpr char kFileDialogOpen[] =
     "TABキーで、「名前を付けて保存」を選択してください。）";
 constexpr char kNoFileName[] = "ﾌｧｲﾙ名を指定してください。";
 
-std::string WithoutTrailingBlanks(std::string text) {
+// The edit box starts with a single blank, so a name typed after it begins
+// with one; blanks around the name are never part of it.
+std::string WithoutSurroundingBlanks(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
-  return text;
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 }  // namespace
@@ -172,7 +175,7 @@ void BmpDialogLogic::ChooseFile() {
 }
 
 bool BmpDialogLogic::Accept() {
-  const std::string name = WithoutTrailingBlanks(fileName_);
+  const std::string name = WithoutSurroundingBlanks(fileName_);
   if (name.empty()) {
     prompter_.ShowMessage(kNoFileName);
     return false;

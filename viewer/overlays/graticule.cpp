@@ -47,6 +47,15 @@ PxPerMinute PerMinute(const SheetState& sheet, const ViewQuad& f) {
 
 double SecondsPart(double seconds) { return seconds - 60.0 * std::floor(seconds / 60.0); }
 
+// The whole minute a line stands for, in seconds: H minutes east of the
+// minute at or west of `west` (gs its seconds), or H minutes south of the
+// minute at or south of `north` (ms its seconds). Labels are written from
+// these rather than from the line's truncated pixel, which lies up to a
+// pixel short of the minute and, in a reduced view, reads as the minute
+// before.
+double LongitudeOfLine(double west, double gs, int h) { return west - gs + 60.0 * h; }
+double LatitudeOfLine(double north, double ms, int h) { return north - ms - 60.0 * h; }
+
 // Degrees and minutes plus a minute offset, carried into the degrees.
 std::string CarriedLabel(const DmsAngle& angle, int minuteOffset) {
   int total = angle.degrees * 60 + angle.minutes + minuteOffset;
@@ -79,7 +88,7 @@ void AppendSubSheetGraticules(OverlayDrawing& out, const SheetState& sheet, cons
       if (x < r.left || x > r.right) continue;
       out.lines.push_back({x, r.top, xb, r.bottom});
       if (p.top <= 0.0) continue;
-      const std::string text = PositionLabel(lonW + (x - r.left) / p.top * 60.0);
+      const std::string text = PositionLabel(LongitudeOfLine(lonW, gs, h));
       out.labels.push_back({text, x, r.top - 4, LabelAlign::kCentre, LabelBase::kBottom});
       out.labels.push_back({text, x, r.bottom + 4, LabelAlign::kCentre, LabelBase::kTop});
     }
@@ -89,7 +98,7 @@ void AppendSubSheetGraticules(OverlayDrawing& out, const SheetState& sheet, cons
       if (y < r.top || y > r.bottom) continue;
       out.lines.push_back({r.left, y, r.right, yr});
       if (p.west <= 0.0) continue;
-      const std::string text = PositionLabel(latN - (y - r.top) / p.west * 60.0);
+      const std::string text = PositionLabel(LatitudeOfLine(latN, ms, h));
       // Ends two pixels inside the rectangle's left edge; starts at its right edge.
       out.labels.push_back({text, r.left + 2, y, LabelAlign::kRight, LabelBase::kBaselineHalf});
       out.labels.push_back({text, r.right, y, LabelAlign::kLeft, LabelBase::kBaselineHalf});
@@ -252,7 +261,7 @@ OverlayDrawing ComputeGraticule(const SheetState& sheet, const OverlayView& view
     std::string text;
     if (small) {
       if (p.top <= 0.0) continue;
-      text = PositionLabel(worldNw.longitude + (xTop - f.nw.x) / p.top * 60.0);
+      text = PositionLabel(LongitudeOfLine(worldNw.longitude, gs, h));
     } else {
       text = CarriedLabel(sheet.tokyoNwLon, h);
     }
@@ -272,7 +281,7 @@ OverlayDrawing ComputeGraticule(const SheetState& sheet, const OverlayView& view
     std::string text;
     if (small) {
       if (p.west <= 0.0) continue;
-      text = PositionLabel(worldNw.latitude - (yWest - f.nw.y) / p.west * 60.0);
+      text = PositionLabel(LatitudeOfLine(worldNw.latitude, ms, h));
     } else {
       text = CarriedLabel(sheet.tokyoNwLat, -h);
     }

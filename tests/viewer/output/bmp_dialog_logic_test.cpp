@@ -131,7 +131,7 @@ TEST_F(BmpDialogLogicTest, OkStoresTheChoices) {
   BmpDialogLogic dialog = Make();
   EXPECT_EQ(dialog.fileName(), " ");
   EXPECT_EQ(dialog.FullSizeLabel(), "サイズ  7324 KB  (5000 x 3000)  254dpi");
-  dialog.SetFileName("/out/map  ");
+  dialog.SetFileName(" /out/map  ");  // typed after the edit box's first blank
   dialog.ChooseHalfSize(true);
   dialog.ClickMesh();
   dialog.ChooseMeshKind(kMeshFivefold);

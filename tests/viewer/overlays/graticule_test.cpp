@@ -70,6 +70,22 @@ TEST(Graticule, WholeSheetViewAppliesScaleAndOffset) {
   EXPECT_EQ(d.labels.front().y, 7);
 }
 
+TEST(Graticule, ReducedViewsLabelEveryLineWithItsOwnMinute) {
+  // At a tenth of the sheet a pixel is a second: a label read back from the
+  // truncated pixel would name the minute before.
+  const SheetState sheet = Sheet25000();
+  OverlayView view = ViewOf(1, 10.0, 4800, 3300);
+  view.lookup = UniformShifts(-11.7, 11.6);
+  const OverlayDrawing d = ComputeGraticule(sheet, view);
+  std::vector<std::string> top;
+  for (const OverlayLabel& l : d.labels) {
+    if (l.strip == LabelStrip::kAbove) top.push_back(l.text);
+  }
+  EXPECT_EQ(top, (std::vector<std::string>{"139\uFF9F45'", "139\uFF9F46'", "139\uFF9F47'",
+                                           "139\uFF9F48'", "139\uFF9F49'", "139\uFF9F50'",
+                                           "139\uFF9F51'", "139\uFF9F52'"}));
+}
+
 TEST(Graticule, ExtensionFlagsLetLinesBeyondTheFrame) {
   SheetState sheet = Sheet25000();
   OverlayView view = ViewOf(1, 1.0, 4800, 3300);
