@@ -11,7 +11,6 @@
 #include "viewer/setup/data_setup_dialog.h"
 #include "viewer/setup/environment_dialog.h"
 #include "viewer/setup/setup_session.h"
-#include "viewer/shell/command_guard.h"
 #include "viewer/shell/command_table.h"
 #include "viewer/shell/main_frame.h"
 #include "viewer/tools/measurement_tools.h"
@@ -155,11 +154,7 @@ void FeatureCommands::DeclinationLines() {
 
 void FeatureCommands::SyncScaleBar() { scaleBar_->Sync(); }
 
-bool FeatureCommands::Guard() {
-  const bool refused = CommandGuard(records_.view, prompter_) != 0;
-  frame_.view()->DropRubberBand();
-  return !refused;
-}
+bool FeatureCommands::Guard() { return frame_.view()->GuardCommand(prompter_); }
 
 void FeatureCommands::Information() {
   if (!Guard()) return;

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "geodesy/grid.h"
-#include "viewer/shell/command_guard.h"
+#include "viewer/view/command_guard.h"
 #include "viewer/shell/legend_loading.h"
 
 namespace velmor {

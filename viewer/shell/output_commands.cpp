@@ -2,7 +2,6 @@
 
 #include "viewer/output/bitmap_output.h"
 #include "viewer/range/range_tools.h"
-#include "viewer/shell/command_guard.h"
 #include "viewer/shell/command_table.h"
 #include "viewer/shell/main_frame.h"
 #include "viewer/view/map_view.h"
@@ -45,11 +44,7 @@ OutputCommands::OutputCommands(CMainFrame& frame, AppPaths& paths, DisplayRecord
   });
 }
 
-bool OutputCommands::Guard() {
-  const bool refused = CommandGuard(records_.view, prompter_) != 0;
-  frame_.view()->DropRubberBand();
-  return !refused;
-}
+bool OutputCommands::Guard() { return frame_.view()->GuardCommand(prompter_); }
 
 BitmapOutputContext OutputCommands::Context() {
   BitmapOutputContext context(records_, frame_.view()->imageBuffer(), paths_, settings_,

@@ -1,6 +1,5 @@
 #include "viewer/shell/view_commands.h"
 
-#include "viewer/shell/command_guard.h"
 #include "viewer/shell/command_table.h"
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/map_legend_switch.h"
@@ -34,11 +33,7 @@ ViewCommands::ViewCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& r
           &ViewCommands::UpdateCommandStates);
 }
 
-bool ViewCommands::Guard() {
-  const bool refused = CommandGuard(records_.view, prompter_) != 0;
-  frame_.view()->DropRubberBand();
-  return !refused;
-}
+bool ViewCommands::Guard() { return frame_.view()->GuardCommand(prompter_); }
 
 bool ViewCommands::RequireSheet() {
   if (records_.view.sheetLoaded) return true;

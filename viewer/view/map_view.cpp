@@ -8,6 +8,7 @@
 
 #include "common/label_font.h"
 #include "viewer/display/map_image_loader.h"
+#include "viewer/view/command_guard.h"
 #include "viewer/view/sheet_loader.h"
 #include "viewer/view/sheet_title.h"
 #include "viewer/view/start_screen.h"
@@ -278,6 +279,12 @@ void CVelmor3View::EndRubberBand() {
   viewport()->releaseMouse();
   viewport()->setMouseTracking(false);
   viewport()->update();
+}
+
+bool CVelmor3View::GuardCommand(Prompter& prompter) {
+  const bool refused = CommandGuard(records_.view, prompter) != 0;
+  DropRubberBand();
+  return !refused;
 }
 
 void CVelmor3View::DropRubberBand() {

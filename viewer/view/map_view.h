@@ -87,6 +87,9 @@ class CVelmor3View : public QAbstractScrollArea {
   // Releases the mouse and stops automatic scrolling once the rubber band
   // was cancelled (by the command guard), and tells the tools.
   void DropRubberBand();
+  // The command guard that most commands run first, then the release of a
+  // rubber band it cancelled; false when the command is refused.
+  bool GuardCommand(Prompter& prompter);
   // A rubber-band drag: captures the mouse, starts automatic scrolling and
   // keeps the cursor in the client area widened by `confineMargin` pixels to
   // the right and bottom. Ending it frees the mouse and the cursor.

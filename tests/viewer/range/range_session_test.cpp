@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "range_test_fixture.h"
-#include "viewer/shell/command_guard.h"
+#include "viewer/view/command_guard.h"
 #include "viewer/view/view_logic.h"
 
 namespace velmor::testing {

@@ -12,7 +12,7 @@
 #include "viewer/range/clipboard_copy.h"
 #include "viewer/range/range_marks.h"
 #include "viewer/range/range_tools.h"
-#include "viewer/shell/command_guard.h"
+#include "viewer/view/command_guard.h"
 
 namespace velmor::testing {
 namespace {

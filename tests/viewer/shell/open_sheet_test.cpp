@@ -6,7 +6,7 @@
 
 #include "common/cp932.h"
 #include "platform/scripted_prompter.h"
-#include "viewer/shell/command_guard.h"
+#include "viewer/view/command_guard.h"
 #include "viewer/shell/legend_loading.h"
 #include "viewer/shell/map_legend_switch.h"
 

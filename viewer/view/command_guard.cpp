@@ -1,4 +1,4 @@
-#include "viewer/shell/command_guard.h"
+#include "viewer/view/command_guard.h"
 
 #include "viewer/view/view_logic.h"
 
