@@ -58,15 +58,23 @@ KANRI2KTN RowFromCandidate(const MergeCandidate& candidate, std::int32_t working
 
 // Stores a record parsed from a candidate's line, replacing one with the same keys.
 void PutRecord(ProgramCatalogues& c, CKanri2k& catalogue, KANRI2K record,
-               const ShiftLookup& lookup) {
+               const ShiftLookup& lookup, CornerDatum datum) {
   HashArray& table = catalogue.Records();
   if (table.FindIndex(record.fileName, record.nameKey1, record.nameKey2) >= 0) {
-    ComputeDerivedValues(record, lookup, CornerDatum::kWorld);
+    ComputeDerivedValues(record, lookup, datum);
     if (record.displayFlag == 1) c.regions.insert(RegionCodeOf(record.fileName));
     table.Update(record);
-  } else if (!AddRecord(table, c.regions, std::move(record), lookup, CornerDatum::kWorld)) {
+  } else if (!AddRecord(table, c.regions, std::move(record), lookup, datum)) {
     ++c.skipped;
   }
+}
+
+// A kanri.csv line of the Tokyo-datum field count holds Tokyo corners, as
+// the data-folder loader takes them; every other layout holds world ones.
+CornerDatum DatumOfKanriLine(std::string_view line) {
+  return VariantForSeparatorCount(CountKanriSeparators(line), kMapKind25000) == kKanriTokyo
+             ? CornerDatum::kTokyo
+             : CornerDatum::kWorld;
 }
 
 // The folder that holds the candidate's image below the data folder
@@ -90,13 +98,16 @@ void MoveLineIntoCatalogue(ProgramCatalogues& c, const KANRI2K& candidate,
                            const ShiftLookup& lookup) {
   const std::string_view line = candidate.sourceLine;
   if (candidate.frameType == 1) {
-    PutRecord(c, c.newFrame, ParseNewFrameLine(line), lookup);
+    PutRecord(c, c.newFrame, ParseNewFrameLine(line), lookup, CornerDatum::kWorld);
     c.oldFrame.Records().Remove(candidate.fileName, candidate.nameKey1, candidate.nameKey2);
     return;
   }
-  KANRI2K record = candidate.frameType == 2 ? ParseOldFrameLine(line)
-                                            : ParseKanriLine(line, KanriLineUse::kProgramFolder);
-  PutRecord(c, c.oldFrame, std::move(record), lookup);
+  if (candidate.frameType == 2) {
+    PutRecord(c, c.oldFrame, ParseOldFrameLine(line), lookup, CornerDatum::kWorld);
+  } else {
+    PutRecord(c, c.oldFrame, ParseKanriLine(line, KanriLineUse::kProgramFolder), lookup,
+              DatumOfKanriLine(line));
+  }
   c.newFrame.Records().Remove(candidate.fileName, candidate.nameKey1, candidate.nameKey2);
 }
 

@@ -207,6 +207,29 @@ TEST(RegionMerge, MissingCandidatesAreAppendedAndNewerOnesReplaceTheRecord) {
   EXPECT_EQ(full.size(), 1u);  // no room
 }
 
+TEST(RegionMerge, TokyoKanriLinesAreNotShiftedAgain) {
+  // A 12" shift moves a world-datum frame by more than half a grid unit.
+  const ShiftLookup shift = [](std::string_view, std::string_view, double, double) {
+    CornerShifts s;
+    s.latShift.fill(18.0);
+    s.lonShift.fill(30.0);
+    return s;
+  };
+  for (const auto& [fields, expectedSw] : std::vector<std::pair<int, long>>{
+           {52, 53394600},   // Tokyo kanri.csv: the corners stand as they are
+           {73, 53393599}})  // world kanri2k.csv: moved to the Tokyo datum
+  {
+    ProgramCatalogues catalogues;
+    MergeCandidate candidate;
+    candidate.record = ParseKanriLine(testing::KanriLine("533946", "H1.1.1", fields),
+                                      KanriLineUse::kProgramFolder);
+    MoveLineIntoCatalogue(catalogues, candidate.record, shift);
+    const KANRI2K* stored = catalogues.oldFrame.Records().FindPointer("533946", -1, -1);
+    ASSERT_NE(stored, nullptr) << fields;
+    EXPECT_EQ(stored->swCorner, expectedSw) << fields;
+  }
+}
+
 TEST(RegionMerge, UnsafeFileNamesAreNeverMadeIntoPaths) {
   TempFolder folder;
   folder.Write("data/5339/x.tif", "");
