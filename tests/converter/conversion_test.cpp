@@ -223,6 +223,85 @@ TEST_F(ConversionTest, UtmPixelsMatchProjAndGoNegativeWestOfTheCentralMeridian) 
   EXPECT_EQ(data[36], std::to_string(static_cast<long>(geometry.utm[0])));
 }
 
+// Easting and northing (metres) from PROJ's cs2cs, or nullopt without it.
+std::optional<std::pair<double, double>> Cs2csTmerc(double latitude, double longitude,
+                                                    double centralMeridian) {
+  char command[320];
+  std::snprintf(command, sizeof command,
+                "echo '%.12f %.12f' | cs2cs -f %%.6f +proj=longlat +ellps=GRS80 +to "
+                "+proj=tmerc +lat_0=0 +lon_0=%g +k=0.9996 +x_0=0 +y_0=0 +ellps=GRS80 2>/dev/null",
+                longitude, latitude, centralMeridian);
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command, "r"), ::pclose);
+  if (!pipe) return std::nullopt;
+  double easting = 0, northing = 0;
+  if (std::fscanf(pipe.get(), "%lf %lf", &easting, &northing) != 2) return std::nullopt;
+  return std::make_pair(easting, northing);
+}
+
+// Every target's output, read back by the catalogue as a world-datum file:
+// corners shifted per corner, UTM pixels as PROJ projects the shifted
+// corners (2.5 m, 5 m, 20 m per pixel) in the zone of the north edge's
+// middle, and the result line.
+TEST_F(ConversionTest, EveryTargetReadsBackAsWorldDatumWithProjUtmPixels) {
+  struct Case {
+    int target;
+    std::string code;
+    Corners corners;
+    std::string parameters;  // one line
+    double centralMeridian;
+    const char* why;
+  };
+  const std::string eight = ",11.61,-11.62,11.63,-11.64,11.65,-11.66,11.67,-11.68\n";
+  const Case cases[] = {
+      {1, "533945", kTokyoSheet, "533945" + eight, 141, "1:25,000, corner pairs of the 50000 form"},
+      {2, "533945", Sheet({35, 40, 0}, {139, 45, 0}, 10, 15, 0), "533945" + eight, 141, "1:50,000"},
+      {3, "5337", Sheet({35, 20, 0}, {137, 30, 0}, 40, 60, 0), "5337" + eight, 135,
+       "north edge middle 137.997: the NE corner beyond 138 stays in zone 53"},
+      {4, "5337", Sheet({35, 20, 0}, {137, 31, 0}, 40, 60, 0), "5337" + eight, 141,
+       "north edge middle 138.013: the NW corner before 138 goes to zone 54"},
+  };
+  const char* parameterFiles[] = {"25_2000.prm", "50_2000.prm", "200_2000.prm"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const int kind = c.target == 4 ? 3 : c.target;
+    WriteParameters(parameterFiles[kind - 1], c.parameters);
+    ASSERT_EQ(
+        Convert(c.target, KanriFile(c.target, {RecordLine(c.target, c.code, c.corners)})).code, 1);
+    EXPECT_EQ(ClassifyKanriFile(folder_ / "newkanri.csv", kind), kKanriWorld);
+    const std::string line = Utf8ToCp932Lossy(OutputLines().at(1));
+    EXPECT_TRUE(PassesRecordFieldCount(line, kind));
+
+    const CornerTexts written = kind == 1
+                                    ? ParseKanriLine(line, KanriLineUse::kProgramFolder).corners
+                                : kind == 2 ? ParseSheet50000Line(line).corners
+                                            : ParseSheet200000Line(line).corners;
+    const KanriBlockPositions blocks = kind == 1   ? kBlocks25000Kanri
+                                       : kind == 2 ? kBlocks50000
+                                                   : kBlocks200000;
+    const FrameGeometry geometry = ReadFrameGeometry(line, blocks);
+    const double pixelsPerMetre = kind == 1 ? 0.4 : kind == 2 ? 0.2 : 0.05;
+    const double secondsTolerance = (kind == 3 ? 0.5 : 0.05) + 1e-6;  // printed rounded
+    for (int corner = 0; corner < 4; ++corner) {
+      SCOPED_TRACE(corner);
+      const Corner& tokyo = c.corners[corner];
+      const double latitude = tokyo.latitude.degrees * 3600 + tokyo.latitude.minutes * 60 +
+                              tokyo.latitude.seconds + (11.61 + 0.02 * corner);
+      const double longitude = tokyo.longitude.degrees * 3600 + tokyo.longitude.minutes * 60 +
+                               tokyo.longitude.seconds - (11.62 + 0.02 * corner);
+      EXPECT_NEAR(written.LatitudeSeconds(corner), latitude, secondsTolerance);
+      EXPECT_NEAR(written.LongitudeSeconds(corner), longitude, secondsTolerance);
+      const auto proj = Cs2csTmerc(latitude / 3600, longitude / 3600, c.centralMeridian);
+      if (!proj) GTEST_SKIP() << "cs2cs is not installed";
+      EXPECT_EQ(geometry.utm[2 * corner], std::floor(proj->first * pixelsPerMetre + 0.0001 + 0.5));
+      EXPECT_EQ(geometry.utm[2 * corner + 1],
+                std::floor(proj->second * pixelsPerMetre + 0.0001 + 0.5));
+    }
+    const std::string paddedCode = std::string(6 - c.code.size(), ' ') + c.code;
+    EXPECT_EQ(ReadUtf8Lines(folder_ / "newkanri.TXT").at(1),
+              paddedCode + ":東京       標準パラメータ");
+  }
+}
+
 TEST_F(ConversionTest, SheetWithoutParameterLineGetsZerosAndGoesOn) {
   WriteParameters("25_2000.prm", "533945,11.6,-11.7\n");
   Convert(1, KanriFile(

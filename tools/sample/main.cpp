@@ -3,6 +3,7 @@
 // with tbl/) and data folders of every map kind and file arrangement.
 #include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,9 @@ void AddSheetImages(const std::vector<PlacedSheet>& sheets, const fs::path& data
 }
 
 void RunJobs(const std::vector<ImageJob>& jobs) {
+  // The dates are made here: mktime is no function for the workers.
+  std::vector<std::time_t> times;
+  for (const ImageJob& job : jobs) times.push_back(LocalNoon(job.date));
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
   std::atomic<bool> failed{false};
@@ -110,7 +114,7 @@ void RunJobs(const std::vector<ImageJob>& jobs) {
       try {
         const ImageJob& job = jobs[i];
         WriteBytes(job.path, EncodeTiff(job.render(), job.order, job.compression));
-        SetModificationDate(job.path, job.date);
+        SetModificationTime(job.path, times[i]);
       } catch (...) {
         if (!failed.exchange(true)) failure = std::current_exception();
       }

@@ -30,18 +30,25 @@ void WriteCp932(const std::filesystem::path& path, std::string_view utf8) {
   WriteBytes(path, ToCp932(utf8));
 }
 
-void SetModificationDate(const std::filesystem::path& path, const CivilDate& date) {
+std::time_t LocalNoon(const CivilDate& date) {
   std::tm tm{};
   tm.tm_year = date.year - 1900;
   tm.tm_mon = date.month - 1;
   tm.tm_mday = date.day;
   tm.tm_hour = 12;
   tm.tm_isdst = -1;
-  const std::time_t t = std::mktime(&tm);
-  const timespec times[2] = {{t, 0}, {t, 0}};
+  return std::mktime(&tm);
+}
+
+void SetModificationTime(const std::filesystem::path& path, std::time_t time) {
+  const timespec times[2] = {{time, 0}, {time, 0}};
   if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
     throw std::runtime_error("cannot set the date of " + path.string());
   }
+}
+
+void SetModificationDate(const std::filesystem::path& path, const CivilDate& date) {
+  SetModificationTime(path, LocalNoon(date));
 }
 
 }  // namespace velmor::sample

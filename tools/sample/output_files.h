@@ -2,6 +2,7 @@
 // the modification dates the viewer compares with the catalogues.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,8 +18,12 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 std::string ToCp932(std::string_view utf8);
 void WriteCp932(const std::filesystem::path& path, std::string_view utf8);
 
-// Sets the last-write time to noon (local time) of the date, so that the
-// date read back in any time zone near Japan's is the same day.
+// Noon (local time) of the date, so that the date read back in any time
+// zone near Japan's is the same day. Not for worker threads: mktime sets up
+// the time zone.
+std::time_t LocalNoon(const CivilDate& date);
+// Sets the last-write time of the file.
+void SetModificationTime(const std::filesystem::path& path, std::time_t time);
 void SetModificationDate(const std::filesystem::path& path, const CivilDate& date);
 
 }  // namespace velmor::sample

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/qt/label_font_qt.h"
+
 namespace velmor {
 namespace {
 
@@ -103,7 +105,9 @@ void PositionDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   if (!inSubSheet_) return;
   QPainter painter(this);
-  QFont font(QString::fromUtf8("MS ゴシック"));
+  // The Windows face is not installed here: an installed Japanese face of
+  // fixed pitch stands in for it.
+  QFont font(InstalledFamilyFor(QString::fromUtf8("MS ゴシック"), true));
   font.setPixelSize(11);
   painter.setFont(font);
   painter.setPen(QColor(255, 0, 0));

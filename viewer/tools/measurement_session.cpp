@@ -248,14 +248,24 @@ PositionReport MeasurementSession::PositionOf(const ClickPoint& point, bool inSu
   } else {
     report.datumNote = IniNote(ini, "世界測地説明", "世界管理のみ");
   }
-  const bool worldSheet = sheet.recordFileKind == 3 || sheet.frameType == 1 || sheet.frameType == 2;
-  if (worldSheet) {
-    report.worldOnly = sheet.frameType == 1;
-    report.worldLongitude = OwnDatumText(at.longitude);
-    report.worldLatitude = OwnDatumText(at.latitude);
+  const bool insetRegional = sheet.recordFileKind == 3;
+  if (insetRegional || sheet.frameType == 1 || sheet.frameType == 2) {
+    // World-datum sheets. The frame of a 1:25,000 sheet is kept in the Tokyo
+    // datum, converted from the record's world corners with the sheet's
+    // shift, so that shift brings the point back to the world datum; the
+    // frame of a kanri2KZ sheet is the record's own.
+    GeoSeconds world = at;
+    if (!insetRegional) {
+      const PointShift back = InterpolateShift(sheet.shifts, point.fraction.s, point.fraction.t);
+      world.longitude += back.lonShift;
+      world.latitude += back.latShift;
+    }
+    report.worldOnly = sheet.frameType == 1 && !insetRegional;
+    report.worldLongitude = OwnDatumText(world.longitude);
+    report.worldLatitude = OwnDatumText(world.latitude);
     const std::optional<GeoSeconds> tokyo =
-        WorldToTokyoInSheet(settings, sheet.fileName, sheet.sheetCode, at.latitude, at.longitude,
-                            point.fraction.s, point.fraction.t, shiftCache_);
+        WorldToTokyoInSheet(settings, sheet.fileName, sheet.sheetCode, world.latitude,
+                            world.longitude, point.fraction.s, point.fraction.t, shiftCache_);
     if (tokyo) {
       report.tokyoLongitude = ConvertedText(tokyo->longitude);
       report.tokyoLatitude = ConvertedText(tokyo->latitude);

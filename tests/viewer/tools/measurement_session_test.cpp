@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "common/cp932.h"
+#include "geodesy/sheet_shifts.h"
 #include "measurement_test_fixture.h"
+#include "viewer/model/viewer_catalogues.h"
+#include "viewer/opening/sheet_fill.h"
 
 namespace velmor::testing {
 namespace {
@@ -17,6 +21,15 @@ std::string Format(const char* format, double value) {
 
 double Hypot(ProjPoint a, ProjPoint b) {
   return std::hypot(a.easting - b.easting, a.northing - b.northing);
+}
+
+// Seconds of a position text "%s度 %s分 %s秒" (with or without the trailing
+// blank); -1 when it is not one.
+double SecondsOf(const std::string& text) {
+  int degrees = 0, minutes = 0;
+  double seconds = 0;
+  if (std::sscanf(text.c_str(), "%d度 %d分 %lf秒", &degrees, &minutes, &seconds) != 3) return -1;
+  return degrees * 3600.0 + minutes * 60.0 + seconds;
 }
 
 // Seconds of a pixel of the test frame, with the additions of a click.
@@ -104,6 +117,99 @@ TEST_F(MeasurementTest, PositionOnAWorldSheetConvertsToTokyo) {
   EXPECT_EQ(ui.reports[1].tokyoLatitude, "");
 }
 
+// A new-frame 1:25,000 line of kanri2kw.csv: world-datum frame 35°40'-35°45'
+// north, 139°37'30"-139°45' east; pixel corners (21,17) (17,325) (394,330)
+// (398,22).
+constexpr char kNewFrameLine[] =
+    "533945,1,,,東京西部,とうきょうせいぶ,NI54-533945,東京２号-2,H15,H17,H19.7.1,35,40,0.0,139,"
+    "37,30.0,35,45,0.0,139,37,30.0,35,40,0.0,139,37,30.0,35,40,0.0,139,45,0.0,35,45,0.0,139,45,"
+    "0.0,-49728,1582837,-49779,1579139,-45254,1579079,-45207,1582776,21,17,17,325,394,330,398,22,"
+    "0,0,0,0,0,0,0,0,35,45,0.0,139,37,30.0,35,40,0.0,139,37,30.0,35,40,0.0,139,45,0.0,35,45,0.0,"
+    "139,45,0.0,533945,平成14年図式,10,UTM,54,JGD2000,GRS80,本図,,H20.4.15,7,1,,,,,,,,,,,,,,,,,,,,,"
+    ",,,,,,,,,,,,,,\n";
+
+// The sheet as opening it fills SheetState: the frame is kept in the Tokyo
+// datum, converted from the record's world corners with the sheet's shift.
+void FillNewFrameSheet(SheetState& sheet, const AppPaths& paths) {
+  ParameterFileCache cache;
+  const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths, kMapKind25000);
+  FillFromRecordLine(
+      sheet, RecordLayout::kNewFrame, Utf8ToCp932Lossy(kNewFrameLine), true, std::nullopt,
+      [&](std::string_view full, std::string_view shortCode, double lat, double lon) {
+        return LookupSheetShifts(settings, full, shortCode, lat, lon, cache);
+      });
+  sheet.frameType = 1;
+  sheet.recordFileKind = 2;
+  sheet.worldRecord = 1;
+}
+
+TEST_F(MeasurementTest, PositionTextsCarryRoundedSeconds) {
+  // The north-west corner is clicked: longitude west + 0.05", latitude
+  // north + 0.049".
+  const struct {
+    double west, north;
+    const char* longitude;
+    const char* latitude;
+  } cases[] = {
+      {503999.91, 128699.911, "140度  0分  0.0秒 ", " 35度 45分  0.0秒 "},
+      {502259.94, 128699.85, "139度 31分  0.0秒 ", " 35度 44分 59.9秒 "},
+      // Without a carry the seconds are printed "%2.1f", three characters.
+      {502259.89, 128640.0, "139度 30分 59.9秒 ", " 35度 44分 0.0秒 "},
+  };
+  for (const auto& c : cases) {
+    SetSheetBounds(records.sheet.frame, c.west, c.north - 300, c.west + 450, c.north);
+    ui.reports.clear();
+    session.Start(MeasureKind::kPosition);
+    ASSERT_TRUE(Click(100, 100));
+    ASSERT_EQ(ui.reports.size(), 1u);
+    EXPECT_EQ(ui.reports[0].tokyoLongitude, c.longitude);
+    EXPECT_EQ(ui.reports[0].tokyoLatitude, c.latitude);
+  }
+}
+
+TEST_F(MeasurementTest, PositionOnAWorldRecordSheetShowsTheRecordsWorldCorner) {
+  FillNewFrameSheet(records.sheet, paths);
+  const double worldNorth = 35 * 3600 + 45 * 60, worldWest = 139 * 3600 + 37 * 60 + 30;
+  const double tokyoNorth = worldNorth - 11.6, tokyoWest = worldWest + 11.8;
+  const struct {
+    std::int16_t frameType;
+    bool worldOnly;
+  } cases[] = {{1, true}, {2, false}};
+  for (const auto& c : cases) {
+    records.sheet.frameType = c.frameType;
+    ui.reports.clear();
+    session.Start(MeasureKind::kPosition);
+    ASSERT_TRUE(Click(21, 17));  // the north-west frame corner
+    ASSERT_EQ(ui.reports.size(), 1u);
+    const PositionReport& r = ui.reports[0];
+    EXPECT_EQ(r.worldOnly, c.worldOnly) << c.frameType;
+    EXPECT_NEAR(SecondsOf(r.worldLatitude), worldNorth, 0.1) << r.worldLatitude;
+    EXPECT_NEAR(SecondsOf(r.worldLongitude), worldWest, 0.1) << r.worldLongitude;
+    EXPECT_NEAR(SecondsOf(r.tokyoLatitude), tokyoNorth, 0.1) << r.tokyoLatitude;
+    EXPECT_NEAR(SecondsOf(r.tokyoLongitude), tokyoWest, 0.1) << r.tokyoLongitude;
+  }
+}
+
+TEST_F(MeasurementTest, PositionOnARegionalInsetSheetShowsBothDatums) {
+  // kanri2KZ sheets carry frame type 1 but get the two-datum dialog; their
+  // frame is taken as it stands in the record.
+  paths.mapKind = kMapKind200000;
+  WriteTableFile("200_2000.prm", "h\nh\n5339,11.6,-11.8,11.6,-11.8,11.6,-11.8,11.6,-11.8\n");
+  records.sheet.fileName = records.sheet.sheetCode = "5339";
+  records.sheet.frameType = 1;
+  records.sheet.recordFileKind = 3;
+  records.sheet.worldRecord = 1;
+  session.Start(MeasureKind::kPosition);
+  ASSERT_TRUE(Click(501, 599));
+  ASSERT_EQ(ui.reports.size(), 1u);
+  const PositionReport& r = ui.reports[0];
+  EXPECT_FALSE(r.worldOnly);
+  EXPECT_EQ(r.worldLongitude, "139度 32分 30.4秒 ");
+  EXPECT_EQ(r.worldLatitude, " 35度 42分 30.3秒 ");
+  EXPECT_EQ(r.tokyoLongitude, "139度 32分 42.2秒");
+  EXPECT_EQ(r.tokyoLatitude, " 35度 42分 18.7秒");
+}
+
 TEST_F(MeasurementTest, PositionInsideAnInsetShowsItsTruePlace) {
   records.sheet.frameType = 1;
   records.sheet.worldRecord = 1;
@@ -142,6 +248,31 @@ TEST_F(MeasurementTest, DistanceMatchesProj) {
                    "［再度マウス右ボタンで計測を終了します。］",
                    metres / 1000 + 0.005));
   EXPECT_EQ(session.tool().finished, 1);
+}
+
+TEST_F(MeasurementTest, DistancesAcrossJapanMatchProj) {
+  // Sheets of 7'30" by 5' (west and south edges in seconds); the diagonal
+  // from the south-west to the north-east corner, projected with the
+  // central meridian 3 degrees east of the west edge.
+  const struct {
+    const char* where;
+    double west, south;
+  } cases[] = {
+      {"Sapporo", 141 * 3600 + 15 * 60, 43 * 3600},
+      {"Fukuoka", 130 * 3600 + 22 * 60 + 30, 33 * 3600 + 35 * 60},
+      {"Naha", 127 * 3600 + 37 * 60 + 30, 26 * 3600 + 10 * 60},
+      {"Nemuro", 145 * 3600 + 30 * 60, 43 * 3600 + 15 * 60},
+  };
+  for (const auto& c : cases) {
+    SetSheetBounds(records.sheet.frame, c.west, c.south, c.west + 450, c.south + 300);
+    session.Start(MeasureKind::kDistance);
+    ASSERT_TRUE(Click(100, 1100));
+    ASSERT_TRUE(Click(1300, 100));
+    const double meridian = c.west / 3600 + 3;
+    const ProjPoint sw = ProjTmerc(c.west + 0.05, c.south + 0.049, meridian);
+    const ProjPoint ne = ProjTmerc(c.west + 450 + 0.05, c.south + 300 + 0.049, meridian);
+    EXPECT_NEAR(session.tool().lastDistance, Hypot(sw, ne), 0.01) << c.where;
+  }
 }
 
 TEST_F(MeasurementTest, DistanceCycleAndEnd) {
@@ -223,6 +354,24 @@ TEST_F(MeasurementTest, AreaOfTheFrameMatchesProj) {
   ASSERT_TRUE(session.RightClick());
   EXPECT_EQ(ui.LastStatus(), "「面積測定を終了します。」");
   EXPECT_FALSE(records.view.tools.area);
+}
+
+TEST_F(MeasurementTest, AreaStopsAtNinetyEightPointsAndStillCloses) {
+  session.Start(MeasureKind::kArea);
+  // A convex chain: no edge crosses another.
+  for (int i = 0; i < 100; ++i) {
+    const int x = 110 + i * 11;
+    ASSERT_TRUE(Click(x, 1000 - (x - 660) * (x - 660) / 400));
+  }
+  EXPECT_EQ(session.tool().pointCount, 98);
+  EXPECT_EQ(session.tool().segmentCount, 98);
+  EXPECT_EQ(prompter.Texts(),
+            std::vector<std::string>(
+                4, "指定ポイント数がいっぱいになりました。\n\nマウス右ボタンを押してください。"));
+  ASSERT_TRUE(session.RightClick());
+  EXPECT_EQ(ui.LastStatus().rfind("面積 ", 0), 0u) << ui.LastStatus();
+  EXPECT_EQ(session.tool().segmentCount, 99);
+  EXPECT_EQ(session.tool().points[98].s, session.tool().points[0].s);
 }
 
 TEST_F(MeasurementTest, AreaRefusesCrossingEdges) {

@@ -37,12 +37,12 @@ void MeasurementTest::WriteTableFile(const std::string& name, const std::string&
   std::ofstream(tableFolder / name, std::ios::binary) << Utf8ToCp932Lossy(utf8);
 }
 
-ProjPoint ProjTmerc(double longitudeSeconds, double latitudeSeconds) {
+ProjPoint ProjTmerc(double longitudeSeconds, double latitudeSeconds, double centralMeridian) {
   char command[256];
   std::snprintf(command, sizeof command,
-                "echo '%.9f %.9f' | proj +proj=tmerc +ellps=bessel +lon_0=142.5 +lat_0=0 "
+                "echo '%.9f %.9f' | proj +proj=tmerc +ellps=bessel +lon_0=%.9f +lat_0=0 "
                 "+k=0.9996 +x_0=500000 -f %%.6f",
-                longitudeSeconds / 3600.0, latitudeSeconds / 3600.0);
+                longitudeSeconds / 3600.0, latitudeSeconds / 3600.0, centralMeridian);
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command, "r"), ::pclose);
   ProjPoint p;
   if (!pipe || std::fscanf(pipe.get(), "%lf %lf", &p.easting, &p.northing) != 2) {

@@ -57,11 +57,12 @@ class MeasurementTest : public ::testing::Test {
 };
 
 // Plane point of PROJ's transverse Mercator on the Bessel ellipsoid with the
-// sheet's central meridian (142.5 degrees).
+// given central meridian (degrees; the test sheet's is 142.5).
 struct ProjPoint {
   double easting = 0.0;
   double northing = 0.0;
 };
-ProjPoint ProjTmerc(double longitudeSeconds, double latitudeSeconds);
+ProjPoint ProjTmerc(double longitudeSeconds, double latitudeSeconds,
+                    double centralMeridian = 142.5);
 
 }  // namespace velmor::testing

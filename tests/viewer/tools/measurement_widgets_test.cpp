@@ -58,6 +58,27 @@ TEST(PositionDialogTest, ShowsTheFieldsOfTheSheet) {
   EXPECT_NE(worldOnly.findChild<QObject*>("field1018"), nullptr);
 }
 
+// Red pixels of the inset note, drawn from (130, 16) over two lines.
+int RedNotePixels(const PositionReport& report) {
+  PositionDialog dialog(report);
+  dialog.resize(420, 360);
+  const QImage image = dialog.grab().toImage();
+  int red = 0;
+  for (int y = 16; y < 46 && y < image.height(); ++y) {
+    for (int x = 130; x < 300 && x < image.width(); ++x) {
+      if (qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 80) ++red;
+    }
+  }
+  return red;
+}
+
+TEST(PositionDialogTest, TheInsetNoteIsRedAndOnlyForInsets) {
+  PositionReport report;
+  EXPECT_EQ(RedNotePixels(report), 0);
+  report.inSubSheet = true;
+  EXPECT_GT(RedNotePixels(report), 20);
+}
+
 TEST(MeasurementHintDialogTest, TheAreaHintAndItsCheckBox) {
   MeasurementHintDialog dialog(MeasureKind::kArea);
   QStringList lines;
