@@ -18,6 +18,18 @@ std::array<std::string_view, N> TakeFields(std::string_view line) {
   return fields;
 }
 
+// Positions 0 .. N-1 of a line, empty beyond the line's own fields: for
+// fields a layout does not have at all (a 52-field kanri.csv has no file
+// creation date, extension flags or declination), where a repeated last
+// field would be read as a value.
+template <std::size_t N>
+std::array<std::string_view, N> TakeOwnFields(std::string_view line) {
+  std::array<std::string_view, N> fields = TakeFields<N>(line);
+  const auto count = static_cast<std::size_t>(CountKanriSeparators(line)) + 1;
+  for (std::size_t i = count; i < N; ++i) fields[i] = {};
+  return fields;
+}
+
 // Readers of the 1:25,000 record files take positions 0 to 98.
 constexpr std::size_t kRecordPositions = 99;
 using RecordFields = std::array<std::string_view, kRecordPositions>;
@@ -122,12 +134,12 @@ KANRI2K ParseKanriLine(std::string_view line, KanriLineUse use) {
   r.surveyRevision = Text(f[7]);
   r.surveyPartial = Text(f[8]);
   r.publicationDate = Text(f[11]);
-  r.fileCreationDate = Text(f[60]);
+  r.fileCreationDate = Text(TakeOwnFields<61>(line)[60]);
   return r;
 }
 
 std::string RewriteAsOldFrameLine(const KANRI2K& record) {
-  const std::array<std::string_view, 63> f = TakeFields<63>(record.sourceLine);
+  const std::array<std::string_view, 63> f = TakeOwnFields<63>(record.sourceLine);
   std::string out;
   out.reserve(record.sourceLine.size() + 32);
   auto put = [&out](std::string_view field) {

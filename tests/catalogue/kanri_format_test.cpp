@@ -292,12 +292,14 @@ TEST(KanriRecords, SeventyThreeFieldLineIsWrittenAsSixtyFive) {
   EXPECT_EQ(back.fileName, "533945A");
   EXPECT_EQ(back.corners.parts, record.corners.parts);
   EXPECT_EQ(back.fileCreationDate, "H16.3.1");
-  // A 52-field source repeats its last field for the missing positions.
-  record.sourceLine = Line(52);
+  // A 52-field Tokyo-datum source has no extension flags, creation date or
+  // declination: they stay empty rather than repeating its last field.
+  record = ParseKanriLine(Line(52), KanriLineUse::kProgramFolder);
+  EXPECT_EQ(record.fileCreationDate, "");
   const std::vector<std::string_view> fields = SplitKanriFields(RewriteAsOldFrameLine(record));
   ASSERT_EQ(fields.size(), 65u);
-  EXPECT_EQ(fields[54], "p51");
-  EXPECT_EQ(fields[64], "p51");
+  EXPECT_EQ(fields[52], "p51");
+  for (std::size_t i = 54; i < 65; ++i) EXPECT_EQ(fields[i], "") << i;
 }
 
 TEST(KanriRecords, SheetNameRows) {

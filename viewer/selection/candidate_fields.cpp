@@ -91,34 +91,6 @@ bool CornersWithin20Seconds(const SheetCandidate& a, const SheetCandidate& b) {
   return true;
 }
 
-SheetCandidate CandidateFromRecord(const KANRI2K& r) {
-  SheetCandidate e;
-  e.frameType = r.frameType;
-  e.displayFlag = r.displayFlag;
-  e.nameKey1 = r.nameKey1;
-  e.nameKey2 = r.nameKey2;
-  e.name = Cut(r.name, 29);
-  e.name2 = Cut(r.name2, 49);
-  e.name3 = Cut(r.name3, 49);
-  e.name4 = Cut(r.name4, 49);
-  e.surveyBasic = Cut(r.surveyBasic, 19);
-  e.surveyResurvey = Cut(r.surveyResurvey, 19);
-  e.surveyRevision = Cut(r.surveyRevision, 19);
-  e.surveyPartial = Cut(r.surveyPartial, 19);
-  e.publicationDate = Cut(r.publicationDate, 19);
-  e.fileCreationDate = Cut(r.fileCreationDate, 19);
-  const FirstField names = SplitFirstField(r.fileName, 6);
-  e.fileName = Cut(names.fileName, 199);
-  e.altFileName = Cut(names.altFileName, 199);
-  e.sheetCode = Cut(r.sheetCode.empty() ? names.sheetCode : r.sheetCode, 39);
-  e.corners = TokyoCornerGrid(r.corners);
-  e.swCorner = r.swCorner;
-  e.neCorner = r.neCorner;
-  for (std::size_t k = 0; k < 4; ++k) e.folderCodes[k] = r.cornerRegions[k];
-  e.sourceLine = r.sourceLine;
-  return e;
-}
-
 std::int32_t RegionOfSheetNumber(std::string_view text) {
   const long region = LeadingInteger(text) / 100;
   constexpr long kMax = std::numeric_limits<std::int32_t>::max();
@@ -129,28 +101,6 @@ bool SameFileName(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                             [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-std::optional<std::vector<std::pair<std::string, std::string>>> ReadFieldByFirstField(
-    const std::filesystem::path& path, int position) {
-  const std::optional<DataFile> file = ReadDataFile(path);
-  if (!file) return std::nullopt;
-  std::vector<std::pair<std::string, std::string>> table;
-  for (const DataLine& line : file->lines) {
-    const std::vector<std::string_view> fields = SplitKanriFields(line.text);
-    if (fields.empty()) continue;
-    const std::size_t p = static_cast<std::size_t>(position);
-    table.emplace_back(std::string(fields[0]), p < fields.size() ? Cut(fields[p], 19) : "");
-  }
-  return table;
-}
-
-std::string LookUpByFileName(const std::vector<std::pair<std::string, std::string>>& table,
-                             std::string_view fileName) {
-  for (const auto& [name, value] : table) {
-    if (SameFileName(name, fileName)) return value;
-  }
-  return {};
 }
 
 std::optional<DataFile> ReadDataFile(const std::filesystem::path& path) {

@@ -1,6 +1,6 @@
 // Pieces shared by the candidate list builders of the three selection
 // dialogs: splitting the first field, corners to grid points, mesh codes,
-// matching replacement records and the image search hook.
+// matching replacement records, reading data lines and the image search hook.
 #pragma once
 
 #include <array>
@@ -53,25 +53,11 @@ void SetFrameCodes(SheetCandidate& entry, std::int32_t fifthFolderCode);
 // corner of `b`.
 bool CornersWithin20Seconds(const SheetCandidate& a, const SheetCandidate& b);
 
-// Copies a catalogue record into a candidate: frame type, display flag,
-// name keys, names, survey history, dates, file names, corners and codes.
-SheetCandidate CandidateFromRecord(const KANRI2K& record);
-
 // The leading integer of a text divided by 100 (a sheet's region code).
 std::int32_t RegionOfSheetNumber(std::string_view text);
 
 // Case-insensitive (ASCII) equality of file names.
 bool SameFileName(std::string_view a, std::string_view b);
-
-// Field `position` of every data line of a world-datum file, keyed by the
-// first field (names compared without regard to case); used to take the
-// file creation dates. nullopt when the file cannot be opened.
-std::optional<std::vector<std::pair<std::string, std::string>>> ReadFieldByFirstField(
-    const std::filesystem::path& path, int position);
-
-// The value for `fileName` from such a table; empty when there is none.
-std::string LookUpByFileName(const std::vector<std::pair<std::string, std::string>>& table,
-                             std::string_view fileName);
 
 // The data lines of a file (header skipped) with their line index; nullopt
 // when it cannot be opened. Names are matched without regard to case.

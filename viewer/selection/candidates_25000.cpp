@@ -10,6 +10,7 @@
 #include "catalogue/kanri_text.h"
 #include "catalogue/region_merge.h"
 #include "common/map_kind.h"
+#include "viewer/selection/candidate_records.h"
 
 namespace velmor {
 namespace {
@@ -145,39 +146,6 @@ void FromRecordFiles(Building& b, std::int32_t region, const Candidates25000Cont
   }
 }
 
-// One kanri.csv / kanri2K.csv line as a candidate (frame type 0).
-SheetCandidate EntryFromKanriLine(std::string_view line, bool world, const ShiftLookup& lookup) {
-  const std::vector<std::string_view> f = SplitKanriFields(line);
-  auto field = [&f](std::size_t i) { return i < f.size() ? f[i] : std::string_view{}; };
-  SheetCandidate e;
-  const FirstField names = SplitFirstField(field(0), 6);
-  e.fileName = Cut(names.fileName, 199);
-  e.sheetCode = Cut(names.sheetCode, 39);
-  e.altFileName = Cut(names.altFileName, 199);
-  e.frameType = 0;
-  e.name = Cut(field(1), 28);
-  e.name2 = Cut(field(2), 48);
-  e.name3 = Cut(field(3), 48);
-  e.name4 = Cut(field(4), 48);
-  e.surveyBasic = Cut(field(5), 18);
-  e.surveyResurvey = Cut(field(6), 18);
-  e.surveyRevision = Cut(field(7), 18);
-  e.surveyPartial = Cut(field(8), 18);
-  e.publicationDate = Cut(field(11), 18);
-  if (world) e.fileCreationDate = Cut(field(60), 18);
-  const CornerTexts corners = ReadCornerTexts(line, 12);
-  if (world) {
-    const CornerShifts shifts = lookup ? lookup(field(0), e.sheetCode, corners.LatitudeSeconds(0),
-                                                corners.LongitudeSeconds(0))
-                                       : CornerShifts{};
-    e.corners = WorldCornerGridToTokyo(corners, shifts);
-  } else {
-    e.corners = TokyoCornerGrid(corners);
-  }
-  e.sourceLine = std::string(line);
-  return e;
-}
-
 // Reads one management file of source 3. Replacement records replace the
 // entry whose corners lie within 20 seconds of theirs, else are appended.
 // Returns false when the file cannot be opened.
@@ -190,7 +158,8 @@ bool ReadKanriFile(Building& b, const std::filesystem::path& path, bool world, b
       c.prompter.ShowMessage(kFieldCountMessage);
       break;
     }
-    SheetCandidate entry = EntryFromKanriLine(line.text, world, c.lookup);
+    KANRI2K record = ParseKanriLine(line.text, KanriLineUse::kProgramFolder);
+    SheetCandidate entry = CandidateFromKanriRecord(record, CornerDatumOf{world, c.lookup});
     if (RegionOfSheetNumber(entry.altFileName) != region) continue;
     entry.recordSource = replacement ? 2 : 1;
     entry.recordFileKind = world ? 2 : 1;
@@ -210,19 +179,19 @@ bool ReadKanriFile(Building& b, const std::filesystem::path& path, bool world, b
       continue;
     }
     if (b.list.entries.size() >= kMax) break;
-    KANRI2K record = ParseKanriLine(line.text, KanriLineUse::kProgramFolder);
     b.list.entries.push_back(std::move(entry));
     b.merge.push_back(MergeCandidate{std::move(record), {}, {}});
   }
   return true;
 }
 
-// Source 3: kanri.csv (or kanri2K.csv) of the data folder, then in the
-// replacement mode the replacement Tokyo-datum file (or the 2K file).
+// Source 3: kanri2K.csv of the data folder, which also carries the file
+// creation dates (kanri.csv when a disc has only the Tokyo-datum file), then
+// in the replacement mode the replacement Tokyo-datum file (or the 2K file).
 void FromKanriFiles(Building& b, std::int32_t region, const Candidates25000Context& c) {
   const std::filesystem::path data = c.paths.currentDataFolder;
-  if (!ReadKanriFile(b, data / "kanri.csv", false, false, region, c)) {
-    ReadKanriFile(b, data / "kanri2K.csv", true, false, region, c);
+  if (!ReadKanriFile(b, data / "kanri2K.csv", true, false, region, c)) {
+    ReadKanriFile(b, data / "kanri.csv", false, false, region, c);
   }
   if (!c.paths.replacementMode[0]) return;
   const ReplacementPaths& p = c.paths.replacement[0];

@@ -2,7 +2,7 @@
 // the catalogue sources in their order: the viewer's own catalogues (when the
 // data folder holds kanri2ktn.csv), the record files kanri2kw.csv and
 // kanri2kn.csv (or their nationwide or replacement forms), or the plain
-// management files kanri.csv / kanri2K.csv.
+// management files kanri2K.csv (or kanri.csv).
 #pragma once
 
 #include <cstdint>

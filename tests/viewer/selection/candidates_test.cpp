@@ -15,6 +15,7 @@
 #include "platform/scripted_prompter.h"
 #include "tests/viewer/selection/sample_fixture.h"
 #include "viewer/model/viewer_catalogues.h"
+#include "viewer/selection/candidate_records.h"
 #include "viewer/selection/candidates_25000.h"
 #include "viewer/selection/candidates_area.h"
 
@@ -201,37 +202,42 @@ TEST_F(Candidates25000Test, ProgramCataloguesWhenTheDataFolderHoldsTheCombinedFi
 }
 
 TEST_F(Candidates25000Test, PlainManagementFilesGiveFrameTypeZero) {
-  const AppPaths tokyo = SamplePaths(kMapKind25000, "data25000_old60");
-  EXPECT_EQ(Build(tokyo, kArrangementSheetNames, 5339), Source25000::kKanriFiles);
+  // With both files the world-datum kanri2K.csv is read: its corners are
+  // shifted back to the Tokyo datum and it carries the file creation dates.
+  const AppPaths both = SamplePaths(kMapKind25000, "data25000_old60");
+  EXPECT_EQ(Build(both, kArrangementSheetNames, 5339), Source25000::kKanriFiles);
   ASSERT_EQ(list.entries.size(), 4u);
   const SheetCandidate* haijima = Find(list, "533942");
   ASSERT_NE(haijima, nullptr);
   EXPECT_EQ(haijima->frameType, 0);
-  EXPECT_EQ(haijima->recordFileKind, 1);
+  EXPECT_EQ(haijima->recordFileKind, 2);
   EXPECT_EQ(haijima->sheetCode, "533942");
   EXPECT_EQ(haijima->altFileName, "533942");
   EXPECT_EQ(haijima->swCorner, 53394200);  // 35°40', 139°15' Tokyo datum
   EXPECT_EQ(haijima->folderCodes[0], 5339);
   EXPECT_EQ(haijima->folderCodes[4], 5339);
+  EXPECT_FALSE(haijima->fileCreationDate.empty());
   // Kept sheets without a sheet-name row get one.
   EXPECT_GE(program.sheetNames.FindRow("533942", -1, -1), 0);
   EXPECT_EQ(program.sheetNames.RowCount(), 4u);
 
-  // The world-datum file alone: corners shifted back to the same frames.
-  const fs::path folder = FreshFolder("world-only");
-  fs::copy_file(SampleRoot() / "data25000_old60" / "kanri2k.csv", folder / "kanri2K.csv");
-  AppPaths world = tokyo;
-  world.currentDataFolder = folder.string();
-  CandidateList tokyoList = list;
-  Build(world, kArrangementSheetNames, 5339);
+  // The Tokyo-datum file alone gives the same frames, without dates.
+  const fs::path folder = FreshFolder("tokyo-only");
+  fs::copy_file(SampleRoot() / "data25000_old60" / "kanri.csv", folder / "KANRI.CSV");
+  AppPaths tokyo = both;
+  tokyo.currentDataFolder = folder.string();
+  const CandidateList worldList = list;
+  program = ProgramCatalogues{};
+  Build(tokyo, kArrangementSheetNames, 5339);
   ASSERT_EQ(list.entries.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(list.entries[i].recordFileKind, 2);
-    EXPECT_EQ(list.entries[i].swCorner, tokyoList.entries[i].swCorner) << i;
-    EXPECT_EQ(list.entries[i].neCorner, tokyoList.entries[i].neCorner) << i;
-    EXPECT_FALSE(list.entries[i].fileCreationDate.empty());
+    EXPECT_EQ(list.entries[i].recordFileKind, 1);
+    EXPECT_EQ(list.entries[i].fileName, worldList.entries[i].fileName) << i;
+    EXPECT_EQ(list.entries[i].swCorner, worldList.entries[i].swCorner) << i;
+    EXPECT_EQ(list.entries[i].neCorner, worldList.entries[i].neCorner) << i;
+    EXPECT_TRUE(list.entries[i].fileCreationDate.empty()) << i;
   }
-  // A data folder with kanri.csv only is read too.
+  // A data folder with the 52-field kanri.csv only is read too.
   Build(SamplePaths(kMapKind25000, "data25000_old52"), kArrangementSheetNames, 5439);
   EXPECT_EQ(list.entries.size(), 4u);
 }
@@ -355,6 +361,68 @@ TEST_F(AreaCandidatesTest, Blocks200000WithTheCombinedFile) {
     EXPECT_EQ(e.surveyPartial, " ");
     EXPECT_FALSE(e.fileCreationDate.empty()) << e.sheetCode;  // field 48 of kanri2k.csv
   }
+}
+
+// A comma-separated line of `count` fields with the given ones filled in.
+std::string LineOf(std::size_t count, const std::vector<std::pair<std::size_t, std::string>>& set) {
+  std::vector<std::string> fields(count);
+  for (const auto& [position, text] : set) fields[position] = text;
+  std::string line;
+  for (std::size_t i = 0; i < count; ++i) line += (i ? "," : "") + fields[i];
+  return line;
+}
+
+TEST(CandidateRecordsTest, PlainLinesAreCutToTheReadersWidths) {
+  const std::string kanji = Sjis("東");                       // two bytes
+  const std::string longName = std::string(27, 'n') + kanji;  // byte 28 is a lead byte
+  const std::string line50000 = LineOf(59, {{0, "533944"},
+                                            {1, longName},
+                                            {2, std::string(60, 'r')},
+                                            {6, std::string(25, 's')},
+                                            {10, "H16.10.1"},
+                                            {11, "35"},
+                                            {12, "45"},
+                                            {14, "139"},
+                                            {15, "30"}});
+  const ShiftLookup none;
+  const SheetCandidate e = CandidateFrom50000Line(ParseSheet50000Line(line50000), {false, none});
+  EXPECT_EQ(e.name, std::string(27, 'n'));  // a two-byte character is never split
+  EXPECT_EQ(e.name2.size(), 48u);
+  EXPECT_EQ(e.surveyBasic.size(), 18u);
+  EXPECT_EQ(e.sheetCode, "533944");
+  EXPECT_EQ(e.frameType, 0);
+  EXPECT_DOUBLE_EQ(e.corners[0].x, (39 * 3600 + 30 * 60) / 45.0);
+  EXPECT_DOUBLE_EQ(e.corners[0].y, (35 * 3600 + 45 * 60) / 30.0);
+
+  // 1:200,000: a four-character code, three survey texts and the date.
+  const std::string line200000 = LineOf(
+      48, {{0, "5339abc"}, {1, Sjis("東京")}, {4, "S50"}, {5, "H10"}, {6, "H14"}, {7, "H15.3.1"}});
+  const SheetCandidate b = CandidateFrom200000Line(ParseSheet200000Line(line200000), {false, none});
+  EXPECT_EQ(b.sheetCode, "5339");
+  EXPECT_EQ(b.fileName, "5339abc");
+  EXPECT_EQ(b.altFileName, "abc");
+  EXPECT_EQ(b.surveyRevision, "H14");
+  EXPECT_EQ(b.surveyPartial, " ");
+  EXPECT_EQ(b.publicationDate, "H15.3.1");
+  EXPECT_EQ(b.displayFlag, 1);
+
+  // kanri2kz.csv: the display flag and the name keys of an inset.
+  const SheetCandidate z = CandidateFromKanri2kzLine(LineOf(106, {{0, "3942"},
+                                                                  {1, "4042"},
+                                                                  {2, "4042"},
+                                                                  {3, "0"},
+                                                                  {4, Sjis("母島")},
+                                                                  {10, "H15.3.1"},
+                                                                  {11, "1"},
+                                                                  {12, "2"},
+                                                                  {35, "26"},
+                                                                  {36, "40"}}));
+  EXPECT_EQ(z.sheetCode, "3942");
+  EXPECT_EQ(z.displayFlag, 0);
+  EXPECT_EQ(z.nameKey1, 1);
+  EXPECT_EQ(z.nameKey2, 2);
+  EXPECT_EQ(z.publicationDate, "H15.3.1");
+  EXPECT_DOUBLE_EQ(z.corners[3].y, 26 * 3600 / 30.0 + 40 * 60 / 30.0);
 }
 
 TEST_F(AreaCandidatesTest, BlockMembershipAllowsOneGridUnit) {

@@ -1,0 +1,166 @@
+#include "viewer/selection/candidate_records.h"
+
+#include <vector>
+
+#include "catalogue/kanri_text.h"
+#include "viewer/selection/candidate_fields.h"
+
+namespace velmor {
+namespace {
+
+// Buffer widths of a candidate (terminator excluded).
+constexpr std::size_t kNameBytes = 29;
+constexpr std::size_t kFreeTextBytes = 49;
+constexpr std::size_t kHistoryBytes = 19;
+constexpr std::size_t kFileNameBytes = 199;
+constexpr std::size_t kSheetCodeBytes = 39;
+
+// The readers of plain management files cut one byte shorter than the
+// buffers: names at 28 bytes, free texts at 48, survey and date fields at 18.
+constexpr std::size_t kPlainNameBytes = 28;
+constexpr std::size_t kPlainFreeTextBytes = 48;
+constexpr std::size_t kPlainHistoryBytes = 18;
+
+// Code lengths of the first field of a plain management file line.
+constexpr std::size_t kCode25000And50000 = 6;
+constexpr std::size_t kCode200000 = 4;
+
+// fileName, sheetCode and altFileName from the first field of a plain
+// management file line. The catalogue's records keep the first characters of
+// the file name as the sheet code whatever its length; the dialogs give a
+// field shorter than the code no sheet code, and keep the rest after the
+// code as the alternative file name.
+void SetFileNames(SheetCandidate& e, std::string_view firstField, std::size_t codeLength) {
+  const FirstField names = SplitFirstField(firstField, codeLength);
+  e.fileName = Cut(names.fileName, kFileNameBytes);
+  e.sheetCode = Cut(names.sheetCode, kSheetCodeBytes);
+  e.altFileName = Cut(names.altFileName, kFileNameBytes);
+}
+
+// The corners of a plain management file line in grid units. World-datum
+// corners are brought back to the Tokyo datum with the sheet's shifts
+// (looked up with the first field and the sheet code) and rounded to whole
+// units; Tokyo-datum corners are kept as read. The catalogue's derived
+// values round both and exist for 1:25,000 records only, so the dialogs
+// keep this rule for every map kind here.
+std::array<GridPoint, 4> CornerGrid(const CornerTexts& corners, std::string_view firstField,
+                                    std::string_view sheetCode, const CornerDatumOf& datum) {
+  if (!datum.world) return TokyoCornerGrid(corners);
+  const CornerShifts shifts = datum.lookup
+                                  ? datum.lookup(firstField, sheetCode, corners.LatitudeSeconds(0),
+                                                 corners.LongitudeSeconds(0))
+                                  : CornerShifts{};
+  return WorldCornerGridToTokyo(corners, shifts);
+}
+
+}  // namespace
+
+SheetCandidate CandidateFromRecord(const KANRI2K& r) {
+  SheetCandidate e;
+  e.frameType = r.frameType;
+  e.displayFlag = r.displayFlag;
+  e.nameKey1 = r.nameKey1;
+  e.nameKey2 = r.nameKey2;
+  e.name = Cut(r.name, kNameBytes);
+  e.name2 = Cut(r.name2, kFreeTextBytes);
+  e.name3 = Cut(r.name3, kFreeTextBytes);
+  e.name4 = Cut(r.name4, kFreeTextBytes);
+  e.surveyBasic = Cut(r.surveyBasic, kHistoryBytes);
+  e.surveyResurvey = Cut(r.surveyResurvey, kHistoryBytes);
+  e.surveyRevision = Cut(r.surveyRevision, kHistoryBytes);
+  e.surveyPartial = Cut(r.surveyPartial, kHistoryBytes);
+  e.publicationDate = Cut(r.publicationDate, kHistoryBytes);
+  e.fileCreationDate = Cut(r.fileCreationDate, kHistoryBytes);
+  SetFileNames(e, r.fileName, kCode25000And50000);
+  if (!r.sheetCode.empty()) e.sheetCode = Cut(r.sheetCode, kSheetCodeBytes);
+  e.corners = TokyoCornerGrid(r.corners);
+  e.swCorner = r.swCorner;
+  e.neCorner = r.neCorner;
+  for (std::size_t k = 0; k < 4; ++k) e.folderCodes[k] = r.cornerRegions[k];
+  e.sourceLine = r.sourceLine;
+  return e;
+}
+
+SheetCandidate CandidateFromKanriRecord(const KANRI2K& r, const CornerDatumOf& datum) {
+  SheetCandidate e;
+  e.frameType = 0;
+  SetFileNames(e, r.fileName, kCode25000And50000);
+  e.name = Cut(r.name, kPlainNameBytes);
+  e.name2 = Cut(r.name2, kPlainFreeTextBytes);
+  e.name3 = Cut(r.name3, kPlainFreeTextBytes);
+  e.name4 = Cut(r.name4, kPlainFreeTextBytes);
+  e.surveyBasic = Cut(r.surveyBasic, kPlainHistoryBytes);
+  e.surveyResurvey = Cut(r.surveyResurvey, kPlainHistoryBytes);
+  e.surveyRevision = Cut(r.surveyRevision, kPlainHistoryBytes);
+  e.surveyPartial = Cut(r.surveyPartial, kPlainHistoryBytes);
+  e.publicationDate = Cut(r.publicationDate, kPlainHistoryBytes);
+  // Only the world-datum layout has the file creation date; position 60 of
+  // a shorter Tokyo-datum line repeats its last field.
+  if (datum.world) e.fileCreationDate = Cut(r.fileCreationDate, kPlainHistoryBytes);
+  e.corners = CornerGrid(r.corners, r.fileName, e.sheetCode, datum);
+  e.sourceLine = r.sourceLine;
+  return e;
+}
+
+SheetCandidate CandidateFrom50000Line(const Sheet50000Line& s, const CornerDatumOf& datum) {
+  SheetCandidate e;
+  e.frameType = 0;
+  SetFileNames(e, s.fileName, kCode25000And50000);
+  e.name = Cut(s.name, kPlainNameBytes);
+  e.name2 = Cut(s.name2, kPlainFreeTextBytes);
+  e.name3 = Cut(s.name3, kPlainFreeTextBytes);
+  e.name4 = Cut(s.name4, kPlainFreeTextBytes);
+  e.surveyBasic = Cut(s.survey[0], kPlainHistoryBytes);
+  e.surveyResurvey = Cut(s.survey[1], kPlainHistoryBytes);
+  e.surveyRevision = Cut(s.survey[2], kPlainHistoryBytes);
+  e.surveyPartial = Cut(s.survey[3], kPlainHistoryBytes);
+  e.publicationDate = Cut(s.publicationDate, kPlainHistoryBytes);
+  e.corners = CornerGrid(s.corners, s.fileName, e.sheetCode, datum);
+  return e;
+}
+
+SheetCandidate CandidateFrom200000Line(const Sheet200000Line& s, const CornerDatumOf& datum) {
+  SheetCandidate e;
+  e.frameType = 0;
+  e.displayFlag = 1;
+  SetFileNames(e, s.fileName, kCode200000);
+  e.name = Cut(s.name, kPlainNameBytes);
+  e.name2 = Cut(s.name2, kPlainFreeTextBytes);
+  e.name3 = Cut(s.name3, kPlainFreeTextBytes);
+  e.surveyBasic = Cut(s.history[0], kPlainHistoryBytes);
+  e.surveyResurvey = Cut(s.history[1], kPlainHistoryBytes);
+  e.surveyRevision = Cut(s.history[2], kPlainHistoryBytes);
+  e.publicationDate = Cut(s.history[3], kPlainHistoryBytes);
+  e.corners = CornerGrid(s.corners, s.fileName, e.sheetCode, datum);
+  return e;
+}
+
+SheetCandidate CandidateFromKanri2kzLine(std::string_view line) {
+  const Kanri2kzLine s = ParseKanri2kzLine(line);
+  SheetCandidate e;
+  e.frameType = 0;
+  e.sheetCode = Cut(s.sheetCode, kSheetCodeBytes);
+  e.fileName = Cut(s.fileName, kFileNameBytes);
+  e.altFileName = Cut(s.altFileName, kFileNameBytes);
+  e.name = Cut(s.name, kPlainNameBytes);
+  e.name2 = Cut(s.name2, kPlainFreeTextBytes);
+  e.name3 = Cut(s.name3, kPlainFreeTextBytes);
+  e.surveyBasic = Cut(s.history[0], kPlainHistoryBytes);
+  e.surveyResurvey = Cut(s.history[1], kPlainHistoryBytes);
+  e.surveyRevision = Cut(s.history[2], kPlainHistoryBytes);
+  e.publicationDate = Cut(s.history[3], kPlainHistoryBytes);
+  e.corners = TokyoCornerGrid(s.tokyoCorners);
+  // The display flag (position 3) and the name keys of the insets
+  // (positions 11 and 12) are not part of the catalogue's kanri2kz.csv
+  // record; the dialog reads them from the line itself.
+  const std::vector<std::string_view> fields = SplitKanriFields(line);
+  auto field = [&fields](std::size_t i) {
+    return i < fields.size() ? fields[i] : std::string_view{};
+  };
+  e.displayFlag = ReadInt16(field(3));
+  e.nameKey1 = ReadNameKey(field(11));
+  e.nameKey2 = ReadNameKey(field(12));
+  return e;
+}
+
+}  // namespace velmor
