@@ -12,7 +12,8 @@ namespace velmor {
 
 // cornersNwSwSeNe: the basic section's corners, seconds. One closed polyline
 // in a red pen, with points at the midpoints of the west and east sides and
-// at the thirds of the south and north sides.
+// at the thirds of the south and north sides. Nothing for sheets other than
+// new-frame 1:25,000 sheets.
 OverlayDrawing ComputeBasicDivision(const SheetState& sheet, const OverlayView& view,
                                     const std::array<GeoSeconds, 4>& cornersNwSwSeNe);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "geodesy/line_at_y.h"
 #include "viewer/overlays/graticule.h"
@@ -12,6 +13,31 @@ namespace velmor {
 namespace {
 
 double SecondsPart(double seconds) { return seconds - 60.0 * std::floor(seconds / 60.0); }
+
+// The y of the line from (top, frame top) to (bottom, frame top + height) at
+// x, in integer arithmetic with truncation.
+int YAtX(int x, int top, int bottom, const ViewQuad& f, int height) {
+  return f.nw.y + static_cast<int>(std::int64_t{x - top} * height / (bottom - top));
+}
+
+// The part of the line between the frame's west side (x of the south-west
+// corner) and its east side (x of the south-east corner): a line leaning
+// out through a side starts or ends where it crosses it, whichever way it
+// leans; nullopt when no part lies between the sides.
+std::optional<Segment> ClipToSides(int top, int bottom, const ViewQuad& f, int height) {
+  const int west = f.sw.x, east = f.se.x;
+  Segment line{top, f.nw.y, bottom, f.sw.y};
+  if (top == bottom) {
+    if (top < west || top > east) return std::nullopt;
+    return line;
+  }
+  if (std::max(top, bottom) < west || std::min(top, bottom) > east) return std::nullopt;
+  if (top < west) line = {west, YAtX(west, top, bottom, f, height), line.x2, line.y2};
+  if (top > east) line = {east, YAtX(east, top, bottom, f, height), line.x2, line.y2};
+  if (bottom > east) line = {line.x1, line.y1, east, YAtX(east, top, bottom, f, height)};
+  if (bottom < west) line = {line.x1, line.y1, west, YAtX(west, top, bottom, f, height)};
+  return line;
+}
 
 }  // namespace
 
@@ -35,29 +61,20 @@ OverlayDrawing ComputeDeclinationLines(const SheetState& sheet, const OverlayVie
   const std::vector<ViewRect> holes = small ? SubSheetRects(sheet, f) : std::vector<ViewRect>{};
   const int first = small ? -5 : -10, last = small ? 13 : 25;
   for (int h = first; h <= last; ++h) {
-    const int bottom = f.sw.x + TruncPixels(pBottom * (h - gs / 60.0));
-    const int top = f.nw.x + TruncPixels(pTop * (h - gs / 60.0) - lean);
+    const int bottom = f.sw.x + TruncSnapped(pBottom * (h - gs / 60.0));
+    const int top = f.nw.x + TruncSnapped(pTop * (h - gs / 60.0) - lean);
     if (small ? (bottom < f.nw.x || top > image.right)
               : (bottom < image.left || bottom > image.right)) {
       continue;
     }
-    Segment line{top, f.nw.y, bottom, f.sw.y};
-    if (bottom != top) {
-      if (top < f.sw.x) {
-        line.x1 = f.sw.x;
-        line.y1 = f.nw.y + static_cast<int>(std::int64_t{f.sw.x - top} * height / (bottom - top));
-      }
-      if (bottom > f.se.x) {
-        line.x2 = f.se.x;
-        line.y2 = f.nw.y + static_cast<int>(std::int64_t{f.se.x - top} * height / (bottom - top));
-      }
-    }
+    const std::optional<Segment> line = ClipToSides(top, bottom, f, height);
+    if (!line) continue;
     if (holes.empty()) {
-      out.lines.push_back(line);
+      out.lines.push_back(*line);
       continue;
     }
     // Interrupted at each inset: the line's x at the inset's top and bottom.
-    std::vector<Segment> pieces{line};
+    std::vector<Segment> pieces{*line};
     for (const ViewRect& r : holes) {
       std::vector<Segment> kept;
       for (const Segment& s : pieces) {

@@ -79,12 +79,13 @@ void AppendSubSheetGraticules(OverlayDrawing& out, const SheetState& sheet, cons
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const SubSheet& inset = sheet.subSheets.entries[i];
     const ViewRect& r = rects[i];
-    const double lonW = inset.trueLongitude;
-    const double latN = inset.trueLatitude + (inset.y1 - inset.y0);
+    const GeoSeconds origin = WorldTrueOrigin(sheet, inset);
+    const double lonW = origin.longitude;
+    const double latN = origin.latitude + (inset.y1 - inset.y0);
     const double gs = SecondsPart(lonW), ms = SecondsPart(latN);
     for (int h = -5; h <= 13; ++h) {
-      const int x = r.left + TruncPixels(p.top * (h - gs / 60.0));
-      const int xb = r.left + TruncPixels(p.bottom * (h - gs / 60.0));
+      const int x = r.left + TruncSnapped(p.top * (h - gs / 60.0));
+      const int xb = r.left + TruncSnapped(p.bottom * (h - gs / 60.0));
       if (x < r.left || x > r.right) continue;
       out.lines.push_back({x, r.top, xb, r.bottom});
       if (p.top <= 0.0) continue;
@@ -93,8 +94,8 @@ void AppendSubSheetGraticules(OverlayDrawing& out, const SheetState& sheet, cons
       out.labels.push_back({text, x, r.bottom + 4, LabelAlign::kCentre, LabelBase::kTop});
     }
     for (int h = -5; h <= 13; ++h) {
-      const int y = r.top + TruncPixels(p.west * (h + ms / 60.0));
-      const int yr = r.top + TruncPixels(p.east * (h + ms / 60.0));
+      const int y = r.top + TruncSnapped(p.west * (h + ms / 60.0));
+      const int yr = r.top + TruncSnapped(p.east * (h + ms / 60.0));
       if (y < r.top || y > r.bottom) continue;
       out.lines.push_back({r.left, y, r.right, yr});
       if (p.west <= 0.0) continue;
@@ -122,9 +123,9 @@ InsetLayout LayOutInset(const SheetState& sheet, const OverlayView& view, const 
   const double k = view.mapping.scale > 0.0 ? view.mapping.scale : 1.0;
   const int w = RoundPixels(inset.width / k), h = RoundPixels(inset.height / k);
   InsetLayout out;
-  out.rect.left = f.nw.x + TruncPixels((lonP - fr.west) / 60.0 * p.top);
+  out.rect.left = f.nw.x + TruncSnapped((lonP - fr.west) / 60.0 * p.top);
   out.rect.right = out.rect.left + w;
-  out.rect.bottom = f.nw.y + TruncPixels((fr.north - latP) / 60.0 * p.west);
+  out.rect.bottom = f.nw.y + TruncSnapped((fr.north - latP) / 60.0 * p.west);
   out.rect.top = out.rect.bottom - h;
   const auto& c = inset.corners;
   auto perMinute = [](int pixels, double a, double b) {
@@ -155,8 +156,8 @@ void AppendInsetGraticules(OverlayDrawing& out, const InsetLayout& l, const Inse
   const double oB = gs != 0.0 ? l.pB * gs / 60.0 : 0.0;
   const double oW = ms != 0.0 ? l.pW * ms / 60.0 : 0.0;
   for (int a = -20; a <= 80; a += 5) {
-    const int xt = r.left + TruncPixels(l.pT * a - oT);
-    const int xb = r.left + TruncPixels(l.pB * a - oB);
+    const int xt = r.left + TruncSnapped(l.pT * a - oT);
+    const int xb = r.left + TruncSnapped(l.pB * a - oB);
     if (xt < r.left || xb > r.right) continue;
     out.lines.push_back({xt, r.top, xb, r.bottom});
     if (!labels || l.pT <= 0.0) continue;
@@ -165,8 +166,8 @@ void AppendInsetGraticules(OverlayDrawing& out, const InsetLayout& l, const Inse
     out.labels.push_back({text, xt, r.bottom + 4, LabelAlign::kCentre, LabelBase::kTop});
   }
   for (int a = -20; a <= 80; a += 5) {
-    const int yl = r.bottom - TruncPixels(l.pW * a - oW);
-    const int yr = r.bottom - TruncPixels(l.pE * a - oW);
+    const int yl = r.bottom - TruncSnapped(l.pW * a - oW);
+    const int yr = r.bottom - TruncSnapped(l.pE * a - oW);
     if (yl < r.top || yr > r.bottom) continue;
     out.lines.push_back({r.left, yl, r.right, yr});
     if (!labels || l.pW <= 0.0) continue;
@@ -177,16 +178,22 @@ void AppendInsetGraticules(OverlayDrawing& out, const InsetLayout& l, const Inse
   }
 }
 
+// The graticule's latitude lines cross the client area on 1:25,000 sheets
+// and on 1:50,000 sheets at view scales below 2.
+bool LatitudesCrossClient(const OverlayView& view) {
+  return view.mapKind == 1 || (view.mapKind == 2 && view.mapping.scale < 2.0);
+}
+
 }  // namespace
 
 std::vector<ViewRect> SubSheetRects(const SheetState& sheet, const ViewQuad& f) {
   const PxPerMinute p = PerMinute(sheet, f);
   std::vector<ViewRect> rects;
   for (const SubSheet& s : sheet.subSheets.entries) {
-    rects.push_back({f.nw.x + TruncPixels(p.top * (s.x0 - sheet.frame.west) / 60.0),
-                     f.nw.y + TruncPixels(p.west * (sheet.frame.north - s.y1) / 60.0),
-                     f.nw.x + TruncPixels(p.top * (s.x1 - sheet.frame.west) / 60.0),
-                     f.nw.y + TruncPixels(p.west * (sheet.frame.north - s.y0) / 60.0)});
+    rects.push_back({f.nw.x + TruncSnapped(p.top * (s.x0 - sheet.frame.west) / 60.0),
+                     f.nw.y + TruncSnapped(p.west * (sheet.frame.north - s.y1) / 60.0),
+                     f.nw.x + TruncSnapped(p.top * (s.x1 - sheet.frame.west) / 60.0),
+                     f.nw.y + TruncSnapped(p.west * (sheet.frame.north - s.y0) / 60.0)});
   }
   return rects;
 }
@@ -206,8 +213,8 @@ void AppendLongitudeLine(std::vector<Segment>& out, const OverlayView& view, con
 }
 
 void AppendLatitudeLine(std::vector<Segment>& out, const OverlayView& view, const ViewQuad& f,
-                        int yWest, int yEast, const std::vector<ViewRect>& holes) {
-  const bool acrossClient = view.mapKind == 1 || (view.mapKind == 2 && view.mapping.scale < 2.0);
+                        int yWest, int yEast, const std::vector<ViewRect>& holes,
+                        bool acrossClient) {
   if (acrossClient) {
     const ViewRect client = ClientInView(view);
     AppendInterrupted(out, {client.left, yWest, client.right, yEast}, holes);
@@ -230,11 +237,13 @@ OverlayDrawing ComputeGraticule(const SheetState& sheet, const OverlayView& view
   const double ms = small ? SecondsPart(worldNw.latitude) : sheet.tokyoNwLat.seconds;
   const GridRanges ranges = RangesFor(view.mapKind);
   std::vector<InsetLayout> insets;
+  std::vector<InsetFrame> insetFrames;
   std::vector<ViewRect> holes;
   if (small) {
     holes = SubSheetRects(sheet, f);
   } else if (view.mapKind == 3) {
-    for (const InsetFrame& inset : view.insets) {
+    insetFrames = view.insets.empty() ? InsetFramesOf(sheet) : view.insets;
+    for (const InsetFrame& inset : insetFrames) {
       insets.push_back(LayOutInset(sheet, view, f, p, inset));
       holes.push_back(insets.back().rect);
     }
@@ -243,15 +252,17 @@ OverlayDrawing ComputeGraticule(const SheetState& sheet, const OverlayView& view
   const ViewRect image = ImageInView(view);
   const double k = view.mapping.scale > 0.0 ? view.mapping.scale : 1.0;
   const auto& c = sheet.frame.cornerPx;
-  const int westEdge = view.mapping.offsetX + RoundPixels(c[kCornerNw].x / k);
-  const int eastEdge = view.mapping.offsetX + RoundPixels(c[kCornerNe].x / k);
-  const int northEdge = view.mapping.offsetY + RoundPixels(c[kCornerNw].y / k);
-  const int southEdge = view.mapping.offsetY + RoundPixels(c[kCornerSw].y / k);
+  // The frame's edges at the same truncation as its corners, so that a line
+  // on an edge (a new-frame sheet's minute frame) is kept at every scale.
+  const int westEdge = view.mapping.offsetX + TruncSnapped(c[kCornerNw].x / k);
+  const int eastEdge = view.mapping.offsetX + TruncSnapped(c[kCornerNe].x / k);
+  const int northEdge = view.mapping.offsetY + TruncSnapped(c[kCornerNw].y / k);
+  const int southEdge = view.mapping.offsetY + TruncSnapped(c[kCornerSw].y / k);
   const bool labels = LabelsShown(sheet, view.mapKind);
 
   for (int h = ranges.lon.first; h <= ranges.lon.last; h += ranges.lon.step) {
-    const int xTop = f.nw.x + TruncPixels(p.top * (h - gs / 60.0));
-    const int xBottom = f.sw.x + TruncPixels(p.bottom * (h - gs / 60.0));
+    const int xTop = f.nw.x + TruncSnapped(p.top * (h - gs / 60.0));
+    const int xBottom = f.sw.x + TruncSnapped(p.bottom * (h - gs / 60.0));
     if ((xTop < westEdge && !sheet.extendsWest) || (xTop > eastEdge && !sheet.extendsEast) ||
         xTop < image.left || xTop > image.right) {
       continue;
@@ -270,13 +281,13 @@ OverlayDrawing ComputeGraticule(const SheetState& sheet, const OverlayView& view
     out.labels.push_back({text, xBottom, client.bottom, LabelAlign::kCentre, LabelBase::kBottom});
   }
   for (int h = ranges.lat.first; h <= ranges.lat.last; h += ranges.lat.step) {
-    const int yWest = f.nw.y + TruncPixels(p.west * (h + ms / 60.0));
-    const int yEast = f.ne.y + TruncPixels(p.east * (h + ms / 60.0));
+    const int yWest = f.nw.y + TruncSnapped(p.west * (h + ms / 60.0));
+    const int yEast = f.ne.y + TruncSnapped(p.east * (h + ms / 60.0));
     if ((yWest < northEdge && !sheet.extendsNorth) || (yWest > southEdge && !sheet.extendsSouth) ||
         yWest < image.top || yWest > image.bottom) {
       continue;
     }
-    AppendLatitudeLine(out.lines, view, f, yWest, yEast, holes);
+    AppendLatitudeLine(out.lines, view, f, yWest, yEast, holes, LatitudesCrossClient(view));
     if (!labels) continue;
     std::string text;
     if (small) {
@@ -291,7 +302,7 @@ OverlayDrawing ComputeGraticule(const SheetState& sheet, const OverlayView& view
   }
   if (small) AppendSubSheetGraticules(out, sheet, p, holes);
   for (std::size_t i = 0; i < insets.size(); ++i) {
-    AppendInsetGraticules(out, insets[i], view.insets[i], labels);
+    AppendInsetGraticules(out, insets[i], insetFrames[i], labels);
   }
   return out;
 }

@@ -16,12 +16,13 @@ OverlayDrawing ComputeGraticule(const SheetState& sheet, const OverlayView& view
 std::vector<ViewRect> SubSheetRects(const SheetState& sheet, const ViewQuad& frame);
 
 // The lines of the frame-wide overlays of 1:50,000 and 1:200,000 sheets run
-// frame edge to frame edge and continue straight to the image's edges; at
-// view scales below 2 on 1:50,000 sheets the latitude lines cross the
-// client area instead. 1:25,000 lines cross the whole client area.
+// frame edge to frame edge and continue straight to the image's edges;
+// latitude lines drawn `acrossClient` cross the client area instead.
+// 1:25,000 lines cross the whole client area.
 void AppendLongitudeLine(std::vector<Segment>& out, const OverlayView& view, const ViewQuad& frame,
                          int xTop, int xBottom, const std::vector<ViewRect>& holes);
 void AppendLatitudeLine(std::vector<Segment>& out, const OverlayView& view, const ViewQuad& frame,
-                        int yWest, int yEast, const std::vector<ViewRect>& holes);
+                        int yWest, int yEast, const std::vector<ViewRect>& holes,
+                        bool acrossClient);
 
 }  // namespace velmor

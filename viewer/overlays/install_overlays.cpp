@@ -22,7 +22,6 @@ OverlayView ViewOf(const DisplayRecords& records, const OverlaySources& sources,
     const SheetShiftResult result = sources.lookupSheet();
     if (static_cast<int>(result.source) >= 0) view.lookup = result.shifts;
   }
-  if (view.mapKind == 3 && sources.insets) view.insets = sources.insets();
   return view;
 }
 

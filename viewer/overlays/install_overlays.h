@@ -26,7 +26,6 @@ struct OverlaySources {
   std::function<MagneticDeclination()> declination;         // of the displayed sheet
   std::function<std::array<GeoSeconds, 4>()> basicSection;  // NW, SW, SE, NE, seconds
   std::function<QFont()> labelFont;                         // label font entry 0
-  std::function<std::vector<InsetFrame>()> insets;          // of a 1:200,000 sheet
 };
 
 // The four painters in drawing order; `records` must outlive them.

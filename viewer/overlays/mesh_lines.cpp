@@ -44,17 +44,17 @@ void AppendLines(OverlayDrawing& out, const SheetState& sheet, const OverlayView
   const double east = std::abs(f.ne.y - f.se.y) / latSpan;
   const double k = view.mapping.scale > 0.0 ? view.mapping.scale : 1.0;
   const auto& c = sheet.frame.cornerPx;
-  const int westEdge = view.mapping.offsetX + TruncPixels(c[kCornerNw].x / k);
-  const int eastEdge = view.mapping.offsetX + TruncPixels(c[kCornerNe].x / k);
-  const int northEdge = view.mapping.offsetY + TruncPixels(c[kCornerNw].y / k);
-  const int southEdge = view.mapping.offsetY + TruncPixels(c[kCornerSw].y / k);
+  const int westEdge = view.mapping.offsetX + TruncSnapped(c[kCornerNw].x / k);
+  const int eastEdge = view.mapping.offsetX + TruncSnapped(c[kCornerNe].x / k);
+  const int northEdge = view.mapping.offsetY + TruncSnapped(c[kCornerNw].y / k);
+  const int southEdge = view.mapping.offsetY + TruncSnapped(c[kCornerSw].y / k);
   const ViewRect image = ImageInView(view);
   const Ranges r = RangesFor(view.mapKind);
   for (int i = -r.lonMultiple;; ++i) {
     const double g = i * d;
     if (g > r.lonMultiple * d + r.lonExtra) break;
-    const int xTop = f.nw.x + TruncPixels(top * (g - lr));
-    const int xBottom = f.sw.x + TruncPixels(bottom * (g - lr));
+    const int xTop = f.nw.x + TruncSnapped(top * (g - lr));
+    const int xBottom = f.sw.x + TruncSnapped(bottom * (g - lr));
     if ((xTop < westEdge - 4 && !sheet.extendsWest) ||
         (xTop > eastEdge + 4 && !sheet.extendsEast) || xTop < image.left || xTop > image.right) {
       continue;
@@ -64,20 +64,23 @@ void AppendLines(OverlayDrawing& out, const SheetState& sheet, const OverlayView
   for (int i = -r.latMultiple;; ++i) {
     const double g = i * e;
     if (g > r.latMultiple * e + r.latExtra) break;
-    const int yWest = f.nw.y + TruncPixels(west * (g + br));
-    const int yEast = f.ne.y + TruncPixels(east * (g + br));
+    const int yWest = f.nw.y + TruncSnapped(west * (g + br));
+    const int yEast = f.ne.y + TruncSnapped(east * (g + br));
     if ((yWest < northEdge - 4 && !sheet.extendsNorth) ||
         (yWest > southEdge + 4 && !sheet.extendsSouth) || yWest < image.top ||
         yWest > image.bottom) {
       continue;
     }
-    AppendLatitudeLine(out.lines, view, f, yWest, yEast, holes);
+    // 1:200,000 mesh lines take the 1:50,000 extents of the same view scale.
+    AppendLatitudeLine(out.lines, view, f, yWest, yEast, holes,
+                       view.mapKind == 1 || view.mapping.scale < 2.0);
   }
 }
 
-// Mesh lines of each inset from its true position, clipped to its rectangle.
+// Mesh lines of each inset from its true position in the mesh's datum,
+// clipped to its rectangle.
 void AppendSubSheetMeshes(OverlayDrawing& out, const SheetState& sheet, const ViewQuad& f, double d,
-                          double e, const std::vector<ViewRect>& rects) {
+                          double e, bool world, const std::vector<ViewRect>& rects) {
   const double lonSpan = sheet.frame.lonSpan, latSpan = sheet.frame.latSpan;
   if (lonSpan <= 0.0 || latSpan <= 0.0) return;
   const double top = std::abs(f.nw.x - f.ne.x) / lonSpan;
@@ -85,17 +88,20 @@ void AppendSubSheetMeshes(OverlayDrawing& out, const SheetState& sheet, const Vi
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const SubSheet& inset = sheet.subSheets.entries[i];
     const ViewRect& rect = rects[i];
-    const double lonW = inset.trueLongitude;
-    const double latN = inset.trueLatitude + (inset.y1 - inset.y0);
+    const GeoSeconds origin =
+        world ? WorldTrueOrigin(sheet, inset) : GeoSeconds{inset.trueLongitude, inset.trueLatitude};
+    const double lonW = origin.longitude;
+    const double latS = origin.latitude;
+    const double latN = latS + (inset.y1 - inset.y0);
     // First boundary at or east of the inset's west edge, at or south of its north edge.
     const double lonFirst = std::ceil(lonW / d) * d;
     for (double lon = lonFirst; lon <= lonW + (inset.x1 - inset.x0); lon += d) {
-      const int x = rect.left + TruncPixels(top * (lon - lonW));
+      const int x = rect.left + TruncSnapped(top * (lon - lonW));
       if (x >= rect.left && x <= rect.right) out.lines.push_back({x, rect.top, x, rect.bottom});
     }
     const double latFirst = std::floor(latN / e) * e;
-    for (double lat = latFirst; lat >= inset.trueLatitude; lat -= e) {
-      const int y = rect.top + TruncPixels(west * (latN - lat));
+    for (double lat = latFirst; lat >= latS; lat -= e) {
+      const int y = rect.top + TruncSnapped(west * (latN - lat));
       if (y >= rect.top && y <= rect.bottom) out.lines.push_back({rect.left, y, rect.right, y});
     }
   }
@@ -123,7 +129,7 @@ OverlayDrawing ComputeMeshLines(const SheetState& sheet, const OverlayView& view
   }
   const std::vector<ViewRect> holes = small ? SubSheetRects(sheet, f) : std::vector<ViewRect>{};
   AppendLines(out, sheet, view, f, d, e, lr, br, holes);
-  if (small) AppendSubSheetMeshes(out, sheet, f, d, e, holes);
+  if (small) AppendSubSheetMeshes(out, sheet, f, d, e, world, holes);
   return out;
 }
 

@@ -33,8 +33,8 @@ ViewQuad FrameInView(const SheetState& sheet, const OverlayView& view, bool move
   const double k = m.scale > 0.0 ? m.scale : 1.0;
   const auto& c = sheet.frame.cornerPx;
   auto at = [&](const PixelPoint& p, int dx, int dy) {
-    return ViewPoint{m.offsetX + TruncPixels((static_cast<double>(p.x) - dx) / k),
-                     m.offsetY + TruncPixels((static_cast<double>(p.y) + dy) / k)};
+    return ViewPoint{m.offsetX + TruncSnapped((static_cast<double>(p.x) - dx) / k),
+                     m.offsetY + TruncSnapped((static_cast<double>(p.y) + dy) / k)};
   };
   return {at(c[kCornerNw], dxTop, dyWest), at(c[kCornerSw], dxBottom, dyWest),
           at(c[kCornerSe], dxBottom, dyEast), at(c[kCornerNe], dxTop, dyEast)};
@@ -48,8 +48,8 @@ ViewRect ClientInView(const OverlayView& view) {
 ViewRect ImageInView(const OverlayView& view) {
   const ViewMapping& m = view.mapping;
   const double k = m.scale > 0.0 ? m.scale : 1.0;
-  return {m.offsetX, m.offsetY, m.offsetX + TruncPixels(view.imageWidth / k),
-          m.offsetY + TruncPixels(view.imageHeight / k)};
+  return {m.offsetX, m.offsetY, m.offsetX + TruncSnapped(view.imageWidth / k),
+          m.offsetY + TruncSnapped(view.imageHeight / k)};
 }
 
 double SecondsOf(const DmsAngle& angle) {
@@ -63,6 +63,37 @@ GeoSeconds WorldNorthWest(const SheetState& sheet, const OverlayView& view) {
   const double lonShift = view.lookup ? view.lookup->lonShift[kCornerNw] : 0.0;
   const double latShift = view.lookup ? view.lookup->latShift[kCornerNw] : 0.0;
   return {sheet.frame.west + lonShift - 1e-6, sheet.frame.north + latShift - 1e-6};
+}
+
+GeoSeconds WorldTrueOrigin(const SheetState& sheet, const SubSheet& inset) {
+  return {inset.trueLongitude + sheet.shifts.lonShift[kCornerSw],
+          inset.trueLatitude + sheet.shifts.latShift[kCornerSw]};
+}
+
+std::vector<InsetFrame> InsetFramesOf(const SheetState& sheet) {
+  const SheetFrame& fr = sheet.frame;
+  std::vector<InsetFrame> insets;
+  if (fr.lonSpan <= 0.0 || fr.latSpan <= 0.0) return insets;
+  const auto& c = fr.cornerPx;
+  const double pxPerLonSecond = std::abs(c[kCornerNe].x - c[kCornerNw].x) / fr.lonSpan;
+  const double pxPerLatSecond = std::abs(c[kCornerSw].y - c[kCornerNw].y) / fr.latSpan;
+  for (const SubSheet& s : sheet.subSheets.entries) {
+    InsetFrame inset;
+    inset.printed = s;
+    const GeoSeconds origin = WorldTrueOrigin(sheet, s);
+    inset.printed.trueLongitude = origin.longitude;
+    inset.printed.trueLatitude = origin.latitude;
+    const double width = s.x1 - s.x0, height = s.y1 - s.y0;
+    inset.width = RoundPixels(width * pxPerLonSecond);
+    inset.height = RoundPixels(height * pxPerLatSecond);
+    const double west = origin.longitude, south = origin.latitude;
+    inset.corners = {{{west, south + height},
+                      {west, south},
+                      {west + width, south},
+                      {west + width, south + height}}};
+    insets.push_back(inset);
+  }
+  return insets;
 }
 
 void AppendInterrupted(std::vector<Segment>& out, Segment line,

@@ -3,6 +3,7 @@
 // datum shift.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -14,11 +15,13 @@
 
 namespace velmor {
 
-// An inset of a 1:200,000 sheet as the sheet's opening records it.
+// An inset of a 1:200,000 sheet: where it is printed (in the datum of the
+// sheet's frame), its true south-west corner in the world datum, its size in
+// image pixels and its own corners NW, SW, SE, NE in seconds.
 struct InsetFrame {
-  SubSheet printed;                     // printed rectangle and true south-west corner, seconds
-  int width = 0, height = 0;            // size in image pixels
-  std::array<GeoSeconds, 4> corners{};  // the inset's own corners NW, SW, SE, NE, seconds
+  SubSheet printed;
+  int width = 0, height = 0;
+  std::array<GeoSeconds, 4> corners{};
 };
 
 struct OverlayView {
@@ -29,7 +32,9 @@ struct OverlayView {
   // The shifts of a lookup made for the sheet's north-west corner; nullopt
   // when the lookup reported a negative result.
   std::optional<CornerShifts> lookup;
-  std::vector<InsetFrame> insets;  // 1:200,000 sheets only
+  // 1:200,000 sheets only; when empty, the insets are taken from the
+  // sheet's sub-sheet table (InsetFramesOf).
+  std::vector<InsetFrame> insets;
 };
 
 // Truncation toward zero of a pixel value, kept within +-2^28 so that bad
@@ -42,6 +47,15 @@ inline int TruncPixels(double value) {
 }
 // Adding 0.5 and truncating.
 inline int RoundPixels(double value) { return TruncPixels(value + 0.5); }
+
+// Truncation of a pixel position computed through a division, such as
+// pixels-per-minute times minutes or a pixel over the view scale: a value
+// within a millionth of a pixel of a whole number is that number, so that a
+// line on a frame edge does not land a pixel short through rounding error.
+inline int TruncSnapped(double value) {
+  const double nearest = std::nearbyint(value);
+  return TruncPixels(std::fabs(value - nearest) < 1e-6 ? nearest : value);
+}
 
 struct ViewQuad {
   ViewPoint nw, sw, se, ne;
@@ -67,6 +81,16 @@ ViewRect ImageInView(const OverlayView& view);
 GeoSeconds WorldNorthWest(const SheetState& sheet, const OverlayView& view);
 
 double SecondsOf(const DmsAngle& angle);
+
+// The true south-west corner of an inset in the world datum. The sub-sheet
+// table keeps it in the Tokyo datum of the frame, moved by the sheet's
+// south-west shift; the world-datum overlays move it back.
+GeoSeconds WorldTrueOrigin(const SheetState& sheet, const SubSheet& inset);
+
+// The insets of a 1:200,000 sheet from its sub-sheet table: the printed
+// rectangle at the frame's pixels per second gives the size in image
+// pixels, the true corner and the rectangle's extent the inset's corners.
+std::vector<InsetFrame> InsetFramesOf(const SheetState& sheet);
 
 // The segment with the parts inside any of the rectangles removed.
 void AppendInterrupted(std::vector<Segment>& out, Segment line, const std::vector<ViewRect>& holes);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "overlay_fixture.h"
 #include "viewer/overlays/basic_division.h"
 #include "viewer/overlays/declination_lines.h"
@@ -41,12 +43,49 @@ TEST(DeclinationLines, EndOnTheEastSideAndOnlyFor25000And50000) {
   EXPECT_TRUE(ComputeDeclinationLines(sheet, view, {7, 0}).lines.empty());
 }
 
+TEST(DeclinationLines, EastwardDeclinationEndsOnTheEastSide) {
+  const SheetState sheet = Sheet25000();
+  OverlayView view = ViewOf(1, 3.0, 4800, 3300);
+  view.lookup = UniformShifts(-11.7, 11.6);
+  const OverlayDrawing d = ComputeDeclinationLines(sheet, view, {-7, -20});
+  ASSERT_FALSE(d.lines.empty());
+  // The last line leans east: its top (1600) lies east of the east side
+  // (1533), so it starts where it crosses that side.
+  EXPECT_EQ(d.lines.back(), (Segment{1533, 556, 1472, 1033}));
+  for (const Segment& s : d.lines) {
+    EXPECT_GE(std::min(s.x1, s.x2), 33);
+    EXPECT_LE(std::max(s.x1, s.x2), 1533);
+  }
+}
+
+TEST(DeclinationLines, LinesWestOfTheFrameAreLeftOut) {
+  // A 1:50,000 image with 600 px of margin west of the frame: the minute
+  // line whose bottom lies in the margin leans further west and has no part
+  // on the frame.
+  SheetState sheet = Sheet50000();
+  SetSheetFrame(sheet.frame, {{{600, 0}, {600, 4800}, {7800, 4800}, {7800, 0}}});
+  const OverlayView view = ViewOf(2, 1.0, 8000, 5000);
+  const OverlayDrawing d = ComputeDeclinationLines(sheet, view, {7, 0});
+  ASSERT_FALSE(d.lines.empty());
+  for (const Segment& s : d.lines) {
+    EXPECT_GE(std::min(s.x1, s.x2), 600) << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    EXPECT_LE(std::max(s.y1, s.y2), 4800);
+  }
+}
+
 TEST(DeclinationLines, StatusText) {
   EXPECT_EQ(DeclinationStatusText({7, 20}), "磁針方位西編  7°20'");
 }
 
+// A new-frame 1:25,000 sheet: the only kind with a basic section.
+SheetState NewFrameSheet() {
+  SheetState sheet = Sheet25000();
+  sheet.frameType = 1;
+  return sheet;
+}
+
 TEST(BasicDivision, SectionEqualToTheFrameTracesTheFrame) {
-  const SheetState sheet = Sheet25000();
+  const SheetState sheet = NewFrameSheet();
   const OverlayView view = ViewOf(1, 1.0, 4800, 3300);
   const std::array<GeoSeconds, 4> corners{
       {{503100.0, 128400.0}, {503100.0, 128100.0}, {503550.0, 128100.0}, {503550.0, 128400.0}}};
@@ -61,7 +100,7 @@ TEST(BasicDivision, SectionEqualToTheFrameTracesTheFrame) {
 }
 
 TEST(BasicDivision, SectionInsideTheFrame) {
-  const SheetState sheet = Sheet25000();
+  const SheetState sheet = NewFrameSheet();
   const OverlayView view = ViewOf(1, 1.0, 4800, 3300);
   // 6" inside on the west and north, 3" on the east and south.
   const std::array<GeoSeconds, 4> corners{
@@ -76,6 +115,16 @@ TEST(BasicDivision, SectionInsideTheFrame) {
   EXPECT_EQ(d.lines[5].y1, 3070);
   EXPECT_EQ(d.lines[7].x1, 4570);
   EXPECT_EQ(d.lines[7].y1, 160);
+}
+
+TEST(BasicDivision, NothingForSheetsWithoutABasicSection) {
+  // The flag survives a change of map kind; a framed 1:200,000 sheet (its
+  // record has no basic section) or an old-frame sheet draws nothing.
+  const std::array<GeoSeconds, 4> none{};
+  SheetState framed200000 = NewFrameSheet();
+  EXPECT_TRUE(ComputeBasicDivision(framed200000, ViewOf(3, 1.0, 4800, 3300), none).lines.empty());
+  const SheetState oldFrame = Sheet25000();
+  EXPECT_TRUE(ComputeBasicDivision(oldFrame, ViewOf(1, 1.0, 4800, 3300), none).lines.empty());
 }
 
 TEST(OverlayBadData, DegenerateFramesDrawNothingUnreasonable) {

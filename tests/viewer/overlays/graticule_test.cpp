@@ -86,6 +86,75 @@ TEST(Graticule, ReducedViewsLabelEveryLineWithItsOwnMinute) {
                                            "139\uFF9F51'", "139\uFF9F52'"}));
 }
 
+// Longitude lines: x at the client top; latitude lines: y at the client left.
+struct LineFamilies {
+  std::vector<int> xs, ys;
+};
+
+LineFamilies FamiliesOf(const OverlayDrawing& d, const OverlayView& view) {
+  LineFamilies f;
+  for (const Segment& s : d.lines) {
+    if (s.y1 == view.mapping.scrollY && s.x1 == s.x2) f.xs.push_back(s.x1);
+    if (s.x1 == view.mapping.scrollX && s.y1 == s.y2) f.ys.push_back(s.y1);
+  }
+  return f;
+}
+
+TEST(Graticule, NewFrameSheetKeepsItsFrameLinesAtEveryScale) {
+  // World corners on whole minutes: the west and north frame lines are
+  // graticule lines. At scale 1.6 the corner pixel 100 lies at 62.5 view
+  // pixels and the frame at 62.
+  SheetState sheet = Sheet25000();
+  sheet.frameType = 1;
+  sheet.worldNwLat = {35, 40, 0.0};
+  sheet.worldNwLon = {139, 45, 0.0};
+  OverlayView view = ViewOf(1, 1.6, 4800, 3300);
+  view.lookup = UniformShifts(-11.7, 11.6);
+  const LineFamilies f = FamiliesOf(ComputeGraticule(sheet, view), view);
+  ASSERT_FALSE(f.xs.empty());
+  ASSERT_FALSE(f.ys.empty());
+  EXPECT_EQ(f.xs.front(), 62);
+  EXPECT_EQ(f.ys.front(), 62);
+  EXPECT_EQ(f.ys.back(), 62 + 5 * 375);  // the south frame line
+}
+
+TEST(Graticule, EastFrameLineOfA50000SheetLiesOnTheFrame) {
+  // At scale 7.1 the frame is 1014 px wide; 1014 / 15 * 15 falls short of
+  // 1014 in floating point, and a plain truncation put the line at 1013.
+  const SheetState sheet = Sheet50000();
+  const OverlayView view = ViewOf(2, 7.1, 7400, 5000);
+  const LineFamilies f = FamiliesOf(ComputeGraticule(sheet, view), view);
+  ASSERT_FALSE(f.xs.empty());
+  EXPECT_EQ(f.xs.back(), 1014);
+}
+
+TEST(Graticule, SubSheetLinesAtTheWorldMinutesOfTheTruePosition) {
+  // The sub-sheet table keeps the true corner in the Tokyo datum of the
+  // frame (world minus the sheet's south-west shift): truly 138°53'30"
+  // 33°20' in the world datum.
+  SheetState sheet = Sheet25000();
+  sheet.shifts = UniformShifts(-12.0, 12.0);
+  sheet.subSheets.entries.push_back({503400.0, 128100.0, 503550.0, 128200.0, 500022.0, 119988.0});
+  OverlayView view = ViewOf(1, 1.0, 4800, 3300);
+  view.clientHeight = 3300;
+  view.lookup = UniformShifts(-12.0, 12.0);
+  const OverlayDrawing d = ComputeGraticule(sheet, view);
+  auto has = [&](Segment s) {
+    return std::find(d.lines.begin(), d.lines.end(), s) != d.lines.end();
+  };
+  // 138°54' lies 30" (300 px) east of the inset's west edge, 33°21' 40"
+  // (400 px) south of its north edge at 33°21'40"; the Tokyo-datum values
+  // would put them at 3280 and 2380.
+  EXPECT_TRUE(has({3400, 2100, 3400, 3100}));
+  EXPECT_TRUE(has({3100, 2500, 4600, 2500}));
+  EXPECT_FALSE(has({3280, 2100, 3280, 3100}));
+  EXPECT_FALSE(has({3100, 2380, 4600, 2380}));
+  const auto label = std::find_if(d.labels.begin(), d.labels.end(),
+                                  [](const OverlayLabel& l) { return l.x == 3400 && l.y == 2096; });
+  ASSERT_NE(label, d.labels.end());
+  EXPECT_EQ(label->text, "138\uFF9F54'");
+}
+
 TEST(Graticule, ExtensionFlagsLetLinesBeyondTheFrame) {
   SheetState sheet = Sheet25000();
   OverlayView view = ViewOf(1, 1.0, 4800, 3300);
@@ -232,6 +301,37 @@ TEST(Graticule, Sheet200000InsetsGetTheirOwnLinesAndInterruptTheSheetLines) {
   EXPECT_EQ(label(1250, 3004), "125\uFF9F5'");
   EXPECT_EQ(label(1002, 2600), "30\uFF9F5'");
   EXPECT_EQ(label(2000, 2598), "30\uFF9F5'");
+}
+
+TEST(Graticule, Sheet200000InsetsComeFromTheSubSheetTable) {
+  // The inset of the test above as the sheet's opening records it: printed
+  // in the Tokyo datum of the frame, its true corner moved by the sheet's
+  // south-west shift. The frame is moved 20 px east and south by the mean
+  // shift; the inset stays where it is printed.
+  SheetState sheet;
+  SetSheetFrame(sheet.frame, {{{0, 0}, {0, 4000}, {6000, 4000}, {6000, 0}}});
+  SetSheetBounds(sheet.frame, 504000.0, 127200.0, 507600.0, 129600.0);
+  sheet.tokyoNwLat = {36, 0, 0.0};
+  sheet.tokyoNwLon = {140, 0, 0.0};
+  sheet.secondsPerPixel = {0.6, 0.6, 0.6, 0.6};
+  sheet.frameType = 1;
+  sheet.worldRecord = 1;
+  sheet.shifts = UniformShifts(-12.0, 12.0);
+  sheet.subSheets.entries.push_back({504600.0, 127800.0, 505200.0, 128280.0, 450162.0, 108048.0});
+  OverlayView view = ViewOf(3, 1.0, 6000, 4000);
+  view.lookup = UniformShifts(-12.0, 12.0);
+  const OverlayDrawing d = ComputeGraticule(sheet, view);
+  auto has = [&](Segment s) {
+    return std::find(d.lines.begin(), d.lines.end(), s) != d.lines.end();
+  };
+  EXPECT_TRUE(has({1020, 20, 1020, 2200}));
+  EXPECT_TRUE(has({1020, 3000, 1020, 4020}));
+  EXPECT_TRUE(has({1250, 2200, 1250, 3000}));
+  EXPECT_TRUE(has({1000, 2600, 2000, 2600}));
+  const auto label = std::find_if(d.labels.begin(), d.labels.end(),
+                                  [](const OverlayLabel& l) { return l.x == 1250 && l.y == 2196; });
+  ASSERT_NE(label, d.labels.end());
+  EXPECT_EQ(label->text, "125\uFF9F5'");
 }
 
 }  // namespace

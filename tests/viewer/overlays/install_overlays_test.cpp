@@ -72,6 +72,7 @@ TEST(InstallOverlays, EachPainterDrawsOnlyWhileItsFlagIsSet) {
 
   f.records.view.overlays.mesh = false;
   f.records.view.overlays.basicDivision = true;
+  f.records.sheet.frameType = 1;
   const QImage division = f.Paint();
   EXPECT_EQ(division.pixel(100, 150), qRgb(255, 0, 0));
   EXPECT_EQ(CountOf(division, qRgb(0, 0, 255)), 0);

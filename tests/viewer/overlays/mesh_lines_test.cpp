@@ -119,5 +119,58 @@ TEST(MeshLines, SubSheetsGetTheirOwnMeshFromTheirTruePosition) {
   EXPECT_FALSE(has({4750, 2100, 4750, 3100}));
 }
 
+TEST(MeshLines, WorldDatumSubSheetMeshFromTheWorldTruePosition) {
+  // The table keeps the true corner in the Tokyo datum (world minus the
+  // sheet's south-west shift); truly 138°53'18" 33°20'12" in the world datum.
+  SheetState sheet = Sheet25000();
+  sheet.shifts = UniformShifts(-12.0, 12.0);
+  sheet.subSheets.entries.push_back({503400.0, 128100.0, 503550.0, 128200.0, 500010.0, 120000.0});
+  OverlayView view = ViewOf(1, 1.0, 4800, 3300);
+  view.clientHeight = 3300;
+  view.lookup = UniformShifts(-12.0, 12.0);
+  auto has = [](const OverlayDrawing& d, Segment s) {
+    return std::find(d.lines.begin(), d.lines.end(), s) != d.lines.end();
+  };
+  const OverlayDrawing world = ComputeMeshLines(sheet, view, {kMeshWorld, kMeshThird});
+  // World boundaries 500040" (42" east of the west edge) and 120090" (22"
+  // south of the north edge at 120112").
+  EXPECT_TRUE(has(world, {3520, 2100, 3520, 3100}));
+  EXPECT_TRUE(has(world, {3100, 2320, 4600, 2320}));
+  EXPECT_FALSE(has(world, {3400, 2100, 3400, 3100}));
+  const OverlayDrawing tokyo = ComputeMeshLines(sheet, view, {kMeshTokyo, kMeshThird});
+  EXPECT_TRUE(has(tokyo, {3400, 2100, 3400, 3100}));
+  EXPECT_TRUE(has(tokyo, {3100, 2200, 4600, 2200}));
+}
+
+TEST(MeshLines, FrameEdgeLinesLieOnTheFrameAtEveryScale) {
+  // At scale 5.6 the 1:50,000 frame is 857 px high; 857 / 600 * 600 falls
+  // short of 857 in floating point.
+  const SheetState sheet = Sheet50000();
+  const OverlayView view = ViewOf(2, 5.6, 7400, 5000);
+  const Families f = Split(ComputeMeshLines(sheet, view, {kMeshTokyo, kMeshThird}), view);
+  ASSERT_FALSE(f.ys.empty());
+  EXPECT_EQ(f.ys.back(), 857);
+}
+
+TEST(MeshLines, Sheet200000BelowScaleTwoTakesThe50000Extents) {
+  SheetState sheet;
+  SetSheetFrame(sheet.frame, {{{0, 0}, {0, 4000}, {6000, 4000}, {6000, 0}}});
+  SetSheetBounds(sheet.frame, 504000.0, 127200.0, 507600.0, 129600.0);
+  sheet.tokyoNwLat = {36, 0, 0.0};
+  sheet.tokyoNwLon = {140, 0, 0.0};
+  OverlayView view = ViewOf(3, 1.0, 6000, 4000);
+  view.mapping.scrollX = 1000;
+  view.mapping.scrollY = 1000;
+  const OverlayDrawing d = ComputeMeshLines(sheet, view, {kMeshTokyo, kMeshFivefold});
+  // 150" of latitude are 250 px: the line 1000 px below the north edge
+  // crosses the client area.
+  EXPECT_NE(std::find(d.lines.begin(), d.lines.end(), Segment{1000, 1000, 1800, 1000}),
+            d.lines.end());
+  view.mapping.scale = 2.0;
+  const OverlayDrawing frameWide = ComputeMeshLines(sheet, view, {kMeshTokyo, kMeshFivefold});
+  EXPECT_NE(std::find(frameWide.lines.begin(), frameWide.lines.end(), Segment{0, 500, 3000, 500}),
+            frameWide.lines.end());
+}
+
 }  // namespace
 }  // namespace velmor
