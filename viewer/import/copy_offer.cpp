@@ -40,9 +40,10 @@ NewImages FindNewImages(CKanri2ktn& sheetNames, const std::filesystem::path& imp
       if (const auto folder = RecordableFolderText(image->parent_path())) {
         row.recordedFolder = *folder;
       }
-    } else {
-      row.working = 0;
     }
+    // The question after the import stands for every listed sheet: a sheet
+    // the user chose not to copy is not offered again when it is opened.
+    row.working = 0;
     sheetNames.PutRow(row);
   }
   return found;

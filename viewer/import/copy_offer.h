@@ -36,8 +36,8 @@ struct NewImages {
 
 // The imported rows shown (display flag 1) whose image lies below the import
 // folder (folder / first four characters / file name + ".tif"); each records
-// that image's folder. These rows keep their mark for the copy; the mark of
-// every other row is cleared.
+// that image's folder. Every row's mark is cleared: the question that
+// follows stands for all of them.
 NewImages FindNewImages(CKanri2ktn& sheetNames, const std::filesystem::path& importFolder);
 
 // After an import: finds the new images and asks whether to copy them (with

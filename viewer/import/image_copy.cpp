@@ -187,7 +187,7 @@ bool CopySheetImage(CopyJob& job, std::size_t rowIndex, std::atomic<std::int32_t
 void RunImageCopy(CopyJob& job, const std::vector<std::size_t>& rows, CopyProgress& progress) {
   progress.position = 0;
   for (std::size_t i = 0; i < rows.size() && i < progress.results.size(); ++i) {
-    if (!CopySheetImage(job, rows[i], &progress.results[i])) {
+    if (progress.stop || !CopySheetImage(job, rows[i], &progress.results[i])) {
       for (std::atomic<std::int32_t>& result : progress.results) result = 1;
       return;
     }

@@ -61,11 +61,12 @@ struct CopyProgress {
   explicit CopyProgress(std::size_t rows) : results(rows) {}
   std::atomic<int> position{0};                    // rows done
   std::vector<std::atomic<std::int32_t>> results;  // per row: 0 pending, 1 processed
+  std::atomic<bool> stop{false};                   // set from outside: no further row
   bool AllProcessed() const;
 };
 
-// Copies the rows in order; when the user stops the copy every result
-// becomes 1 and the rest is left.
+// Copies the rows in order; when the user stops the copy, or `stop` is set
+// (checked before each row), every result becomes 1 and the rest is left.
 void RunImageCopy(CopyJob& job, const std::vector<std::size_t>& rows, CopyProgress& progress);
 
 // The state of a copy folder for the copy offer of an opened sheet.

@@ -23,7 +23,12 @@ bool RunImportDialog(const std::filesystem::path& folder, SetupSession& session,
       [&session](QWidget* dialogParent) { RunEnvironmentDialog(session, dialogParent); },
   };
   ImportProgressDialog dialog(folder, std::move(services), parent);
-  return dialog.exec() == QDialog::Accepted;
+  // A shutdown while the dialog runs (a signal, the session's end) writes
+  // the catalogues only once the workers have stopped.
+  catalogues.SetWorkerStop([&dialog] { dialog.StopWorkers(); });
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  catalogues.SetWorkerStop({});
+  return ok;
 }
 
 std::function<bool(std::size_t row)> ImageCopyOfferHook(SetupSession& session, QWidget* parent) {

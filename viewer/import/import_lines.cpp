@@ -5,6 +5,7 @@
 #include "catalogue/data_source.h"
 #include "catalogue/kanri_file.h"
 #include "catalogue/kanri_text.h"
+#include "common/sjis_text.h"
 
 namespace velmor {
 namespace {
@@ -20,7 +21,32 @@ QuotedFields SplitQuoted(std::string_view line) {
   return fields;
 }
 
+// CP932 full-width comma.
+constexpr std::string_view kFullWidthComma = "\x81\x43";
+
 }  // namespace
+
+std::string UnquotedLine(std::string_view line) {
+  std::string out;
+  out.reserve(line.size());
+  bool quoted = false;
+  bool hadQuote = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (IsSjisLeadByte(static_cast<unsigned char>(c))) {
+      out += line.substr(i, 2);
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+      hadQuote = true;
+    } else if (c == ',' && quoted) {
+      out += kFullWidthComma;
+    } else {
+      out += c;
+    }
+  }
+  return hadQuote ? out : std::string(line);
+}
 
 std::vector<ImportPass> ImportPasses(const std::filesystem::path& folder, int arrangement) {
   if (FileOpens(folder / "kanri.csv")) return {{PassLayout::kKanri, "kanri.csv"}};
@@ -30,10 +56,11 @@ std::vector<ImportPass> ImportPasses(const std::filesystem::path& folder, int ar
           {PassLayout::kNewFrame, nationwide ? "kanri2kw_all.csv" : "kanri2kw.csv"}};
 }
 
-SheetCandidate ImportEntryFromLine(std::string_view line, PassLayout layout) {
+SheetCandidate ImportEntryFromLine(std::string_view quotedLine, PassLayout layout) {
+  const std::string line = UnquotedLine(quotedLine);
   const QuotedFields f = SplitQuoted(line);
   SheetCandidate e;
-  e.sourceLine = std::string(line);
+  e.sourceLine = line;
   e.fileName = f[0];
   e.altFileName = f[0];
   switch (layout) {

@@ -28,10 +28,16 @@ struct ImportPass {
 // file and then the new-frame file (the nationwide editions in arrangement 2).
 std::vector<ImportPass> ImportPasses(const std::filesystem::path& folder, int arrangement);
 
+// A data line as the viewer's own files hold it, which no reader there takes
+// quotes in: double quotes enclose stretches in which commas do not
+// separate; they are removed, and a comma inside such a stretch becomes a
+// full-width comma, so that every field keeps its position. A line without
+// quotes is returned byte for byte.
+std::string UnquotedLine(std::string_view line);
+
 // The work-area entry of a data line: file name, display flag, name keys,
 // names, survey history, dates and sheet code at the positions of the
-// layout; double quotes enclose stretches in which commas do not separate.
-// The line itself is kept in sourceLine.
+// layout, read from the line's unquoted form, which is kept in sourceLine.
 SheetCandidate ImportEntryFromLine(std::string_view line, PassLayout layout);
 
 }  // namespace velmor

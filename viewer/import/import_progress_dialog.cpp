@@ -48,7 +48,12 @@ ImportProgressDialog::ImportProgressDialog(std::filesystem::path folder, ImportS
   connect(&timer_, &QTimer::timeout, this, &ImportProgressDialog::ShowPosition);
 }
 
-ImportProgressDialog::~ImportProgressDialog() {
+ImportProgressDialog::~ImportProgressDialog() { StopWorkers(); }
+
+void ImportProgressDialog::StopWorkers() {
+  stopped_ = true;
+  if (copyProgress_) copyProgress_->stop = true;
+  if (copyPrompter_) copyPrompter_->Cancel();
   if (importer_.joinable()) importer_.join();
   if (copier_.joinable()) copier_.join();
 }
@@ -78,17 +83,16 @@ void ImportProgressDialog::StartImport() {
 }
 
 void ImportProgressDialog::ImportEnded() {
-  importer_.join();
+  if (importer_.joinable()) importer_.join();
+  if (stopped_) {
+    End(false);
+    return;
+  }
   ShowPosition();
   Prompter& prompter = services_.prompter;
   if (!importProgress_.done) {
-    // Nothing was imported: no sheet may stay marked for a copy.
-    for (std::size_t i = 0; i < services_.catalogues.sheetNames.RowCount(); ++i) {
-      if (services_.catalogues.sheetNames.RowAt(i).working == 0) continue;
-      KANRI2KTN row = services_.catalogues.sheetNames.RowAt(i);
-      row.working = 0;
-      services_.catalogues.sheetNames.PutRow(row);
-    }
+    // A missing or empty file changed nothing: the marks that earlier
+    // imports and merges of this run left keep waiting for their offer.
     if (!outcome_.message.empty()) prompter.ShowMessage(outcome_.message);
     End(false);
     return;
@@ -103,6 +107,10 @@ void ImportProgressDialog::ImportEnded() {
   if (services_.openEnvironment)
     session.openEnvironment = [this] { services_.openEnvironment(this); };
   std::vector<std::size_t> rows = ChooseImagesToCopy(session, folder_);
+  if (stopped_) {  // a shutdown came while the offer was shown
+    End(false);
+    return;
+  }
   if (rows.empty()) {
     End(true);
     return;
@@ -132,9 +140,9 @@ void ImportProgressDialog::StartCopy(std::vector<std::size_t> rows) {
 }
 
 void ImportProgressDialog::CopyEnded() {
-  copier_.join();
+  if (copier_.joinable()) copier_.join();
   ShowPosition();
-  End(true);
+  End(!stopped_);
 }
 
 void ImportProgressDialog::ShowPosition() {

@@ -8,6 +8,7 @@
 // values until a worker has posted its end (a queued call) and been joined;
 // only then does it read or change the catalogues. Prompts of the copy
 // worker are shown on the user-interface thread while the worker waits.
+// StopWorkers lets a shutdown write the catalogues while the dialog runs.
 #pragma once
 
 #include <QDialog>
@@ -54,8 +55,16 @@ class ImportProgressDialog : public QDialog {
  public:
   ImportProgressDialog(std::filesystem::path folder, ImportServices services,
                        QWidget* parent = nullptr);
-  // Waits for a worker that still runs (it cannot, once the dialog ended).
+  // Stops and waits for a worker that still runs (none does once the
+  // dialog has ended by itself).
   ~ImportProgressDialog() override;
+
+  // For a shutdown while the dialog runs: lets the import finish, stops the
+  // copy before its next image (a prompt the copy worker waits for is
+  // answered No, later ones are not shown) and waits for both workers. The
+  // catalogues are then no worker's any more; the dialog ends as failed.
+  // User-interface thread only.
+  void StopWorkers();
 
   QLabel* statusLabel() const { return status_; }
   QProgressBar* bar() const { return bar_; }
@@ -83,6 +92,7 @@ class ImportProgressDialog : public QDialog {
   QProgressBar* bar_;
   QTimer timer_;
   Phase phase_ = Phase::kWaiting;
+  bool stopped_ = false;  // StopWorkers ran
 
   ImportProgress importProgress_;
   ImportOutcome outcome_;

@@ -2,54 +2,91 @@
 
 #include <QMetaObject>
 #include <QThread>
+#include <string>
+#include <utility>
 
 namespace velmor {
 
-// Runs `f` on the thread of the context object and waits for it. On that
-// thread itself it runs at once (a blocking call there would never return).
-template <typename F>
-void UiThreadPrompter::OnUiThread(F&& f) {
+template <typename R, typename F>
+R UiThreadPrompter::OnUiThread(R fallback, F ask) {
+  std::unique_lock lock(shared_->mutex);
+  if (shared_->cancelled) return fallback;
+  // On that thread itself it runs at once (waiting there would never end).
   if (QThread::currentThread() == context_.thread()) {
-    f();
-  } else {
-    QMetaObject::invokeMethod(&context_, std::forward<F>(f), Qt::BlockingQueuedConnection);
+    lock.unlock();
+    return ask();
   }
+
+  // The answer lives in `call`, which outlives a worker that was released
+  // while the prompt was still shown. The call is posted under the lock and
+  // the user-interface thread takes the lock before it reads anything.
+  struct Call {
+    bool finished = false;
+    R answer;
+  };
+  auto call = std::make_shared<Call>();
+  call->answer = fallback;
+  std::shared_ptr<Shared> shared = shared_;
+  QMetaObject::invokeMethod(
+      &context_,
+      [shared, call, ask = std::move(ask)]() mutable {
+        std::unique_lock uiLock(shared->mutex);
+        if (!shared->cancelled) {
+          uiLock.unlock();
+          R answer = ask();
+          uiLock.lock();
+          call->answer = std::move(answer);
+        }
+        call->finished = true;
+        shared->changed.notify_all();
+      },
+      Qt::QueuedConnection);
+  shared_->changed.wait(lock, [&] { return call->finished || shared_->cancelled; });
+  return call->finished && !shared_->cancelled ? call->answer : fallback;
+}
+
+void UiThreadPrompter::Cancel() {
+  std::lock_guard lock(shared_->mutex);
+  shared_->cancelled = true;
+  shared_->changed.notify_all();
 }
 
 void UiThreadPrompter::ShowMessage(std::string_view text, MessageIcon icon,
                                    std::string_view caption) {
-  OnUiThread([&] { target_.ShowMessage(text, icon, caption); });
+  OnUiThread(false, [&target = target_, text = std::string(text), icon,
+                     caption = std::string(caption)] {
+    target.ShowMessage(text, icon, caption);
+    return true;
+  });
 }
 
 bool UiThreadPrompter::AskYesNo(std::string_view text, MessageIcon icon, std::string_view caption) {
-  bool yes = false;
-  OnUiThread([&] { yes = target_.AskYesNo(text, icon, caption); });
-  return yes;
+  return OnUiThread(false, [&target = target_, text = std::string(text), icon,
+                            caption = std::string(caption)] {
+    return target.AskYesNo(text, icon, caption);
+  });
 }
 
 std::optional<std::filesystem::path> UiThreadPrompter::ChooseFileToOpen(const FileChoice& choice) {
-  std::optional<std::filesystem::path> chosen;
-  OnUiThread([&] { chosen = target_.ChooseFileToOpen(choice); });
-  return chosen;
+  return OnUiThread(std::optional<std::filesystem::path>(),
+                    [&target = target_, choice] { return target.ChooseFileToOpen(choice); });
 }
 
 std::optional<std::filesystem::path> UiThreadPrompter::ChooseFileToSave(const FileChoice& choice) {
-  std::optional<std::filesystem::path> chosen;
-  OnUiThread([&] { chosen = target_.ChooseFileToSave(choice); });
-  return chosen;
+  return OnUiThread(std::optional<std::filesystem::path>(),
+                    [&target = target_, choice] { return target.ChooseFileToSave(choice); });
 }
 
 std::optional<std::filesystem::path> UiThreadPrompter::ChooseFolder(
     std::string_view caption, const std::filesystem::path& start) {
-  std::optional<std::filesystem::path> chosen;
-  OnUiThread([&] { chosen = target_.ChooseFolder(caption, start); });
-  return chosen;
+  return OnUiThread(std::optional<std::filesystem::path>(),
+                    [&target = target_, caption = std::string(caption), start] {
+                      return target.ChooseFolder(caption, start);
+                    });
 }
 
 bool UiThreadPrompter::OpenDocument(const std::filesystem::path& document) {
-  bool opened = false;
-  OnUiThread([&] { opened = target_.OpenDocument(document); });
-  return opened;
+  return OnUiThread(false, [&target = target_, document] { return target.OpenDocument(document); });
 }
 
 }  // namespace velmor

@@ -78,6 +78,7 @@ void ViewerCatalogues::WaitForBasicLoad() {
 
 std::vector<std::string> ViewerCatalogues::WriteBasicFiles(const AppPaths& paths) {
   WaitForBasicLoad();
+  if (workerStop_) workerStop_();
   const std::filesystem::path folder = paths.programFolder;
   const ProfileFile velmorIni = ProfileFile::Load(std::filesystem::path(paths.tableFolder) / "velmor.ini");
   // kanri2kw.csv and kanri2kn.csv are read only when kanri2ktn.csv was.

@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue_loading.h"
@@ -45,6 +47,13 @@ class ViewerCatalogues {
   // has no records in memory is left as it is.
   std::vector<std::string> WriteBasicFiles(const AppPaths& paths);
 
+  // A worker that changes the program catalogues after start-up (the import
+  // and the image copy) registers how to stop it and wait for its end while
+  // it may run, and clears that with an empty function afterwards;
+  // WriteBasicFiles calls it first, so a shutdown never writes while a
+  // worker changes the catalogues.
+  void SetWorkerStop(std::function<void()> stopAndWait) { workerStop_ = std::move(stopAndWait); }
+
   // Reloads the 1:25,000 catalogue of the current data folder (or of the
   // replacement files) and recounts the region index.
   void LoadDataFolderCatalogue(const AppPaths& paths);
@@ -79,6 +88,7 @@ class ViewerCatalogues {
   std::atomic<bool> basicLoadDone_{false};
   std::atomic<int> basicLoadProgress_{0};
   std::thread basicLoader_;
+  std::function<void()> workerStop_;
 };
 
 }  // namespace velmor

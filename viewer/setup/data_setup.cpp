@@ -139,7 +139,6 @@ SetupOutcome DataSetup::Accept() {
 
   paths.mapKind = static_cast<std::int16_t>(kind);
   paths.currentDataFolder = folder;
-  bool imported = false;
   // A nationwide 1:25,000 catalogue replaces the viewer's own one when the
   // import is available; otherwise the folder is read as it is.
   if (kind == kMapKind25000 && session_.runImport &&
@@ -152,13 +151,12 @@ SetupOutcome DataSetup::Accept() {
     for (const std::string& message : session_.catalogues.WriteBasicFiles(paths)) {
       prompter.ShowMessage(message);
     }
-    imported = true;
   }
-  RefreshCatalogue(kind, imported);
+  RefreshCatalogue(kind);
   return SetupOutcome::kCloseWithOk;
 }
 
-void DataSetup::RefreshCatalogue(int mapKind, bool imported) {
+void DataSetup::RefreshCatalogue(int mapKind) {
   AppPaths& paths = session_.paths;
   ViewerCatalogues& catalogues = session_.catalogues;
   catalogues.Discover(paths);
@@ -169,10 +167,11 @@ void DataSetup::RefreshCatalogue(int mapKind, bool imported) {
   session_.sheet.worldRecord = 0;
   if (mapKind != kMapKind25000) return;
 
+  // Also after an import: the data folder is then the program folder, and a
+  // catalogue left from the folder used before would list its regions and
+  // choose the default region by its sheets.
   Index& index = catalogues.regionIndex();
-  if (!imported) {
-    catalogues.LoadDataFolderCatalogue(paths);
-  }
+  catalogues.LoadDataFolderCatalogue(paths);
   if (const auto message =
           BuildRegionList(index, paths.programFolder, catalogues.program().regions,
                           catalogues.dataFolder().Regions(), kMapKind25000, false)) {

@@ -50,7 +50,7 @@ class DataSetup {
   void Cancel();
 
  private:
-  void RefreshCatalogue(int mapKind, bool imported);
+  void RefreshCatalogue(int mapKind);
 
   SetupSession& session_;
   int checkedKind_ = 0;

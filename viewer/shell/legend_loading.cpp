@@ -32,7 +32,15 @@ LegendOutcome LoadSheetLegend(const AppPaths& paths, DisplayRecords& records,
   }
   if (kind == kMapKind25000 || kind == kMapKind200000) sheet.northernStyleFlag = 0;
   records.image.image_loaded = 0;
+  // What the picture in memory was loaded for, kept when Open stops.
+  const std::int16_t keptVariant = records.legend.variant;
+  const std::int16_t keptMapKind = records.legend.mapKind;
   records.legend.variant = sheet.northernStyleFlag;
+  const auto stop = [&records, keptVariant, keptMapKind] {
+    records.legend.variant = keptVariant;
+    records.legend.mapKind = keptMapKind;
+    return LegendOutcome::kStop;
+  };
 
   const std::filesystem::path tableFolder = paths.tableFolder;
   const auto ini = FindFileNoCase(tableFolder, "velmor.ini");
@@ -48,17 +56,23 @@ LegendOutcome LoadSheetLegend(const AppPaths& paths, DisplayRecords& records,
       FindPathNoCase(program, value).value_or(program / value);
 
   ImageInfo header;
-  if (ReadLegendHeader(file, header) != 0) return LegendOutcome::kWithoutLegend;
+  if (ReadLegendHeader(file, header) != 0) {
+    // The sheet opens without a legend: the previous sheet's picture is not
+    // shown in its place.
+    records.legend.loaded = false;
+    records.legend.mapKind = static_cast<std::int16_t>(kind);
+    return LegendOutcome::kWithoutLegend;
+  }
   if (std::int64_t{header.width} * header.height >= 7'500'000) {
     prompter.ShowMessage("データの横方向の画素がオーバーしています。");
-    return LegendOutcome::kStop;
+    return stop();
   }
   const LegendResult result =
       DecodeLegendImage(file, header, records.image.image_loaded, records.legend.image);
   if (result.code < 0) {
     records.legend.loaded = !records.legend.image.pixels.empty();
     prompter.ShowMessage(result.message);
-    return LegendOutcome::kStop;
+    return stop();
   }
   records.legend.loaded = true;
   records.legend.mapKind = static_cast<std::int16_t>(kind);

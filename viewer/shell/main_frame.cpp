@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "viewer/shell/command_table.h"
@@ -55,8 +56,10 @@ void CMainFrame::CreateActions() {
     actions_.insert(command.id, action);
   }
   for (int id : kCheckableCommands) actions_[id]->setCheckable(true);
-  actions_[kCmdOpen]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  actions_[kCmdOpen]->setShortcutContext(Qt::WindowShortcut);
+  // The menu text already shows "Ctrl+O": the key is a shortcut of the
+  // window, not of the action, so the menu does not show it twice.
+  auto* openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+  connect(openKey, &QShortcut::activated, actions_[kCmdOpen], &QAction::trigger);
 
   ConnectCommand(kCmdExit, [this] { close(); });
   QAction* toolBarToggle = actions_[kCmdToggleToolBar];

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -80,6 +81,7 @@ ColourPicker::ColourPicker(Rgb& colour, const QString& layerName, bool paletteDi
                      colour);
         },
         this);
+    bars_[c]->setMinimumWidth(128);
     layout->addWidget(bars_[c], row, 2);
     edits_[c] = new QLineEdit(this);
     edits_[c]->setObjectName(QStringLiteral("edit%1").arg(271 + c));
@@ -101,13 +103,6 @@ ColourPicker::ColourPicker(Rgb& colour, const QString& layerName, bool paletteDi
     basic->addWidget(button, static_cast<int>(i) / 10, static_cast<int>(i) % 10);
   }
   layout->addLayout(basic, 5, 0, 1, 6);
-  auto* enter = new QPushButton(this);
-  enter->setDefault(true);
-  enter->hide();
-  connect(enter, &QPushButton::clicked, this, &ColourPicker::ApplyTypedValues);
-  for (QLineEdit* edit : edits_) {
-    connect(edit, &QLineEdit::returnPressed, this, &ColourPicker::ApplyTypedValues);
-  }
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("button245"));
   ok->setAutoDefault(false);
@@ -132,6 +127,16 @@ void ColourPicker::ApplyTypedValues() {
   SetColour({ParseChannel(edits_[0]->text().toStdString()),
              ParseChannel(edits_[1]->text().toStdString()),
              ParseChannel(edits_[2]->text().toStdString())});
+}
+
+void ColourPicker::keyPressEvent(QKeyEvent* event) {
+  // Enter takes the typed values wherever the focus is and keeps the picker
+  // open; only the OK button closes it.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    ApplyTypedValues();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void ColourPicker::reject() {

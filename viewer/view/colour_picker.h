@@ -25,6 +25,7 @@ class ColourPicker : public QDialog {
   QLineEdit* channelEdit(int channel) const { return edits_[channel]; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void reject() override;
 
  private:

@@ -1,6 +1,7 @@
 #include "viewer/view/display_content_flow.h"
 
 #include "viewer/view/display_content_dialog.h"
+#include "viewer/view/view_logic.h"
 
 namespace velmor {
 
@@ -28,7 +29,7 @@ bool RunDisplayContentCommand(const AppPaths& paths, DisplayRecords& records, Sc
     prompter.ShowMessage("凡例表示中は「表示内容の設定」はできません。");
     return false;
   }
-  const int kind = paths.mapKind;
+  const int kind = DisplayedMapKind(records.view, paths.mapKind);
   DisplayContentDialog dialog(kind, records.sheet.northernStyleFlag == 1, paths.tableFolder,
                               paths.screenColourDepth == 8, records.colours.Current(kind),
                               records.visibility, parent);

@@ -126,6 +126,7 @@ void CVelmor3View::FirstPaint() {
 void CVelmor3View::StartLoad() {
   if (loader_->running()) return;
   const SheetState& sheet = records_.sheet;
+  records_.view.sheetMapKind = static_cast<std::int16_t>(paths_.mapKind);
   loader_->Start(sheet.imagePath, imageBuffer_, TitleNamesOf(sheet));
 }
 
@@ -146,11 +147,11 @@ void CVelmor3View::FinishLoad(const MapLoadResult& result) {
 void CVelmor3View::Apply() {
   ViewState& view = records_.view;
   emit documentTitleChanged(Utf8(SheetTitle(TitleNamesOf(records_.sheet))));
+  const int kind = DisplayedMapKind(view, paths_.mapKind);
   if (view.displayMode == DisplayMode::kLegend) {
-    legendPalette_ = ToArgb32(BuildDefaultPalette(records_.colours, paths_.mapKind));
+    legendPalette_ = ToArgb32(BuildDefaultPalette(records_.colours, kind));
   } else {
-    mapPalette_ =
-        ToArgb32(BuildMapPalette(records_.colours, paths_.mapKind, view.hiddenLayerMask));
+    mapPalette_ = ToArgb32(BuildMapPalette(records_.colours, kind, view.hiddenLayerMask));
   }
   scrollExtent_ = ScrollExtent(view, SheetSize(), LegendSize());
   const ScrollPoint origin = ApplyView(view, SheetSize(), LegendSize());

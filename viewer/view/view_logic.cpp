@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/map_kind.h"
 #include "viewer/display/view_geometry.h"
 
 namespace velmor {
@@ -22,10 +23,12 @@ void RequestApply(ViewState& view) {
   view.paintReady = false;
 }
 
-void HideScaleBarForReshow(ViewState& view) {
-  if (!view.overlays.scaleBar) return;
+// True when the scale bar was shown; the end of the next paint shows it again.
+bool HideScaleBarForReshow(ViewState& view) {
+  if (!view.overlays.scaleBar) return false;
   view.overlays.scaleBar = false;
   view.overlays.scaleBarReshow = true;
+  return true;
 }
 
 std::int32_t ScaledSize(std::int32_t pixels, double scale) {
@@ -154,7 +157,8 @@ ViewCommandResult ZoomOut(ViewState& view, ScrollPoint scroll, ImageSize image) 
     result.message = kNoSheet;
     return result;
   }
-  HideScaleBarForReshow(view);
+  // A refused step repaints too, so that the hidden scale bar comes back.
+  result.invalidate = HideScaleBarForReshow(view);
   if (view.displayMode == DisplayMode::kLegend) {
     if (view.legendSize == kLegendFull) {
       view.legendSize = kLegendHalf;
@@ -278,6 +282,11 @@ AutoScrollStep NextAutoScroll(ScrollPoint client, std::int32_t clientWidth,
   if (distance > 16) return AutoScrollStep{};
   step.periodMs = 200 / distance;
   return step;
+}
+
+int DisplayedMapKind(const ViewState& view, int activeMapKind) {
+  return view.sheetLoaded && IsValidMapKind(view.sheetMapKind) ? view.sheetMapKind
+                                                                : activeMapKind;
 }
 
 ViewMapping MappingOf(const ViewState& view, ScrollPoint scroll) {

@@ -71,6 +71,10 @@ struct ViewState {
   bool paintReady = false;
   bool firstDrawDone = false;
   bool sheetLoaded = false;
+  // The map kind the sheet was opened with. The palettes and the colour
+  // dialogs follow it, also after a failed data check has cleared the
+  // active map kind while the sheet stays on screen.
+  std::int16_t sheetMapKind = 0;
   double scale = 1;     // image pixels per window pixel
   double fitScale = 1;  // of the whole-sheet view
   std::int32_t imageOffsetX = 0, imageOffsetY = 0;  // whole-sheet centring, else 0

@@ -42,7 +42,7 @@ struct OfferBench {
   int environmentRuns = 0;
 };
 
-TEST(FindNewImages, ListsMarkedShownRowsWithAnImageAndClearsTheOthers) {
+TEST(FindNewImages, ListsMarkedShownRowsWithAnImageAndClearsEveryMark) {
   OfferBench b("new-images");
   b.sheetNames.PutRow(Row("533946", 1, 1, "a"));  // listed
   b.sheetNames.PutRow(Row("533947", 1, 2, "b"));  // listed: marked, image there
@@ -56,9 +56,8 @@ TEST(FindNewImages, ListsMarkedShownRowsWithAnImageAndClearsTheOthers) {
   EXPECT_EQ(found.names, "a\nb\n");
   EXPECT_EQ(found.rows, (std::vector<std::size_t>{0, 1}));
   const std::string folder = (b.importFolder / "5339").string() + "/";
-  const std::int32_t working[] = {1, 2, 0, 0, 0};
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(b.sheetNames.RowAt(i).working, working[i]) << i;
+    EXPECT_EQ(b.sheetNames.RowAt(i).working, 0) << i;
     EXPECT_EQ(b.sheetNames.RowAt(i).recordedFolder, i < 2 ? folder : "") << i;
   }
 }

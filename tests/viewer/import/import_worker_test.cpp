@@ -58,7 +58,14 @@ TEST(ImportEntry, HonoursQuotesAndTakesTheFieldsOfTheLayout) {
   std::string line = NewFrameLine(s);
   line.replace(line.find("東京,東北部"), std::string("東京,東北部").size(), "\"東京,東北部\"");
   const SheetCandidate e = ImportEntryFromLine(Cp932(line), PassLayout::kNewFrame);
-  EXPECT_EQ(e.name, Cp932("東京,東北部"));
+  // The line is kept as the viewer's readers take it: no quotes, and the
+  // quoted comma full-width, so the fields after it keep their positions.
+  EXPECT_EQ(e.name, Cp932("東京，東北部"));
+  EXPECT_EQ(e.sourceLine, Cp932(NewFrameLine({"533946", 1, "東京，東北部"})));
+  EXPECT_EQ(ParseNewFrameLine(e.sourceLine).publicationDate, "H18.8.1");
+  // A line without quotes stays byte for byte.
+  const std::string unquoted = Cp932(NewFrameLine({"533946"}));
+  EXPECT_EQ(UnquotedLine(unquoted), unquoted);
   EXPECT_EQ(e.frameType, 1);
   EXPECT_EQ(e.publicationDate, "H18.8.1");
   EXPECT_EQ(e.sheetCode, "533946");

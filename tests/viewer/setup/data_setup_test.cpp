@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 
+#include "catalogue/kanri_records.h"
 #include "tests/viewer/setup/setup_fixture.h"
 
 namespace velmor {
@@ -283,6 +285,41 @@ TEST_F(NationwideFolderTest, AnsweringYesImportsIntoTheProgramFolder) {
   EXPECT_EQ(r_.paths.dataFolders[0], r_.paths.programFolder);
   EXPECT_EQ(r_.paths.currentDataFolder, r_.paths.programFolder);
   EXPECT_TRUE(fs::exists(fs::path(r_.paths.programFolder) / "kanri2ktn.csv"));
+}
+
+// After the import the program folder is the data folder: the region list
+// and its sheet counts come from the imported sheets, not from the folder
+// that was in use before.
+TEST_F(NationwideFolderTest, AfterTheImportTheRegionsAreThoseOfTheImportedSheets) {
+  const std::string previous = (*sample_ / "data25000_new").string() + "/";
+  r_.paths.dataFolders[0] = r_.paths.currentDataFolder = previous;
+  r_.catalogues.Discover(r_.paths);
+  r_.catalogues.LoadDataFolderCatalogue(r_.paths);
+  ASSERT_TRUE(r_.catalogues.dataFolder().Regions().count(5339));
+
+  r_.session.runImport = [&](const fs::path& folder) {
+    std::ifstream in(folder / "kanri2kw_all.csv", std::ios::binary);
+    std::string line;
+    std::getline(in, line);  // header
+    ProgramCatalogues& program = r_.catalogues.program();
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      KANRI2K record = ParseNewFrameLine(line);
+      if (record.displayFlag == 1) program.regions.insert(std::stoi(record.fileName.substr(0, 4)));
+      program.newFrame.Records().Insert(std::move(record));
+    }
+    return true;
+  };
+  DataSetup setup(r_.session);
+  r_.paths.dataFolders[0] = nationwide_;
+  r_.prompter.QueueAnswer(true);
+  ASSERT_EQ(setup.Accept(), SetupOutcome::kCloseWithOk);
+
+  EXPECT_FALSE(r_.catalogues.dataFolder().Regions().count(5339));
+  const Index& index = r_.catalogues.regionIndex();
+  EXPECT_EQ(std::count(index.regionCodes.begin(), index.regionCodes.end(), 5339), 0);
+  ASSERT_FALSE(index.regionCodes.empty());
+  EXPECT_EQ(index.regionCodes[index.defaultRegion[0]], 5235);  // two imported new-frame sheets
 }
 
 TEST_F(NationwideFolderTest, AFailedImportKeepsTheDialogOpen) {

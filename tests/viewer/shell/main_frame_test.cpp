@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "viewer/shell/command_table.h"
@@ -50,6 +51,18 @@ TEST_F(MainFrameTest, MenuPopupsInOrder) {
                          "ルセナ（地図画像）表示ソフトバージョン情報(&V)",
                          "ルセナ（地図画像）表示ソフトについて(&G)", "-",
                          "ツール バーの表示/非表示(&T)", "ステータス バーの表示/非表示(&S)"}));
+}
+
+TEST_F(MainFrameTest, CtrlOOpensWithoutShowingTheKeyTwice) {
+  // The menu text carries the key; the action itself has no shortcut.
+  EXPECT_TRUE(frame_.action(kCmdOpen)->shortcut().isEmpty());
+  int opened = 0;
+  frame_.ConnectCommand(kCmdOpen, [&opened] { ++opened; });
+  frame_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame_));
+  frame_.activateWindow();
+  QTest::keyClick(&frame_, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(MainFrameTest, ToolBarFollowsTheLayoutTable) {

@@ -161,6 +161,27 @@ TEST_F(OpenSheetTest, OversizedLegendEndsTheCommand) {
   EXPECT_EQ(records_.view.drawPhase, kPhaseSteady);
 }
 
+TEST_F(OpenSheetTest, ALegendThatCannotBeShownNeverPassesForAnother) {
+  WriteLegend("legend.tif", 8, 4);
+  WriteLegend("big.tif", 3000, 2500);
+  const auto writeIni = [this](const std::string& northern) {
+    std::ofstream(root_ / "program/tbl/velmor.ini")
+        << Utf8ToCp932Lossy("[凡例]\n50000凡例=legend.tif\n北方50000凡例=" + northern + "\n");
+  };
+  writeIni("big.tif");
+  ASSERT_EQ(Open(), OpenOutcome::kLoadRequested);
+  // The northern style's legend is too large: Open stops, and the picture in
+  // memory still stands for the style it was loaded for.
+  records_.sheet.northernStyleFlag = 1;
+  EXPECT_EQ(Open(), OpenOutcome::kStopped);
+  EXPECT_EQ(records_.legend.variant, 0);
+  EXPECT_TRUE(records_.legend.loaded);
+  // Without a readable legend the sheet opens with none, not the last one.
+  writeIni("missing.tif");
+  EXPECT_EQ(Open(), OpenOutcome::kLoadRequested);
+  EXPECT_FALSE(records_.legend.loaded);
+}
+
 TEST_F(OpenSheetTest, ChangedColoursAskWhenASheetWasShown) {
   WriteLegend("legend.tif", 8, 4);
   records_.colours.Current(kMapKind50000)[3] = {1, 2, 3};

@@ -1,9 +1,15 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <fstream>
 #include <gtest/gtest.h>
 
 #include "common/map_kind.h"
+#include "platform/scripted_prompter.h"
+#include "viewer/view/colour_picker.h"
 #include "viewer/view/display_content_dialog.h"
 #include "viewer/view/display_content_flow.h"
 #include "viewer/view/display_content_layout.h"
@@ -122,6 +128,49 @@ TEST(DisplayContentFlow, OkRedrawsInPlace) {
   EXPECT_EQ(records.view.scrollOrigin, (ScrollPoint{40, 50}));
   EXPECT_TRUE(records.view.keepScrollOrigin);
   EXPECT_EQ(records.view.drawPhase, kPhaseApply);
+}
+
+TEST(ColourPickerDialog, EnterTakesTheTypedValuesWhereverTheFocusIsAndStaysOpen) {
+  Rgb colour{1, 2, 3};
+  ColourPicker picker(colour, QStringLiteral("注記"), false);
+  picker.show();
+  picker.channelEdit(0)->setText(QStringLiteral("300"));
+  picker.channelEdit(1)->setText(QStringLiteral("77"));
+  // The layer name box, which has the focus when the picker opens.
+  QLineEdit* name = picker.findChild<QLineEdit*>("edit274");
+  ASSERT_NE(name, nullptr);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(name, &enter);
+  EXPECT_EQ(colour, (Rgb{255, 77, 3}));
+  EXPECT_TRUE(picker.isVisible());
+  EXPECT_EQ(picker.channelEdit(0)->text(), QStringLiteral("255"));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(name, &escape);
+  EXPECT_FALSE(picker.isVisible());
+  EXPECT_EQ(colour, (Rgb{1, 2, 3})) << "cancelling restores the remembered colour";
+}
+
+TEST(DisplayContentFlow, DialogOfTheLoadedSheetAfterTheMapKindWasLost) {
+  AppPaths paths;
+  paths.mapKind = kMapKindNone;  // after a failed data check
+  DisplayRecords records;
+  records.view.sheetLoaded = true;
+  records.view.sheetMapKind = kMapKind200000;
+  records.view.displayMode = DisplayMode::kWholeSheet;
+  records.colours.Current(kMapKind200000) = BuiltInColours(kMapKind200000);
+  ScriptedPrompter prompter;
+  QString dialogName;
+  QTimer::singleShot(0, [&dialogName] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialogName = dialog->objectName();
+    dialog->findChild<QCheckBox*>("check328")->setChecked(false);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_TRUE(RunDisplayContentCommand(paths, records, {}, prompter, nullptr));
+  EXPECT_EQ(dialogName, QStringLiteral("Ccolset20"));
+  EXPECT_EQ(records.view.hiddenLayerMask, 64);
+  EXPECT_EQ(records.colours.Current(kMapKind200000), BuiltInColours(kMapKind200000));
 }
 
 }  // namespace

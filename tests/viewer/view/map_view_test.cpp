@@ -144,6 +144,47 @@ TEST_F(MapViewTest, LoadFitsTheSheetAndDrawsWhatTheRendererDraws) {
   EXPECT_EQ(differing, 0);
 }
 
+// The frame the renderer draws for the current whole-sheet view.
+FrameBuffer ExpectedWholeSheet(CVelmor3View& view, const DisplayRecords& records,
+                               const Argb32Palette& palette) {
+  const ViewState& v = records.view;
+  MapViewParams params;
+  params.mode = DisplayMode::kWholeSheet;
+  params.scale = v.scale;
+  params.image_offset_x = v.imageOffsetX;
+  params.image_offset_y = v.imageOffsetY;
+  params.client_width = v.clientWidth;
+  params.client_height = v.clientHeight;
+  FrameBuffer expected;
+  RenderMapView(view.imageBuffer().Rows(records.image), palette,
+                params, expected);
+  return expected;
+}
+
+int DifferingPixels(const QImage& shot, const FrameBuffer& expected) {
+  int differing = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      differing += (shot.pixel(x, y) | 0xFF000000u) != (expected.Pixel(x, y) | 0xFF000000u);
+    }
+  }
+  return differing;
+}
+
+TEST_F(MapViewTest, ColoursStayThoseOfTheSheetWhenTheActiveMapKindIsLost) {
+  OpenSheet("5339.tif");
+  ASSERT_TRUE(records_.view.sheetLoaded);
+  // A failed data check leaves the map kind at -1 with the sheet on screen.
+  paths_.mapKind = kMapKindNone;
+  view_.ShowWholeSheet();
+  Settle();
+  const QImage shot = view_.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const FrameBuffer expected = ExpectedWholeSheet(
+      view_, records_, ToArgb32(BuildMapPalette(records_.colours, kMapKind200000, 0)));
+  ASSERT_EQ(shot.size(), QSize(expected.width(), expected.height()));
+  EXPECT_EQ(DifferingPixels(shot, expected), 0);
+}
+
 TEST_F(MapViewTest, UnreadableSheetShowsAnEmptyImageWithoutMessage) {
   OpenSheet("missing.tif");
   EXPECT_TRUE(records_.view.sheetLoaded);

@@ -170,6 +170,26 @@ TEST(ViewLogic, ZoomHidesTheScaleBarForReshowAfterThePaint) {
   EXPECT_FALSE(view.overlays.scaleBarReshow);
 }
 
+TEST(ViewLogic, RefusedZoomOutRepaintsToShowTheHiddenScaleBarAgain) {
+  ViewState view = LoadedView({5400, 3600});
+  view.overlays.scaleBar = true;
+  const ViewCommandResult refused = ZoomOut(view, {}, {5400, 3600});
+  EXPECT_EQ(refused.message, "これ以上の縮小はできません。");
+  EXPECT_TRUE(refused.invalidate) << "the paint's end shows the scale bar again";
+  EXPECT_TRUE(view.overlays.scaleBarReshow);
+  EXPECT_FALSE(ZoomOut(view, {}, {5400, 3600}).invalidate) << "nothing hidden, nothing to paint";
+}
+
+TEST(ViewLogic, DisplayedMapKindIsThatOfTheLoadedSheet) {
+  ViewState view;
+  view.sheetMapKind = 3;
+  EXPECT_EQ(DisplayedMapKind(view, 2), 2) << "no sheet loaded";
+  view.sheetLoaded = true;
+  EXPECT_EQ(DisplayedMapKind(view, -1), 3) << "after a failed data check";
+  view.sheetMapKind = 0;
+  EXPECT_EQ(DisplayedMapKind(view, 1), 1);
+}
+
 TEST(ViewLogic, AppliedScrollOriginByMode) {
   ViewState view = LoadedView({5400, 3600});
   view.displayMode = DisplayMode::kMagnified;
