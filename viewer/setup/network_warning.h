@@ -2,16 +2,7 @@
 // it, once per run unless the user asks not to be warned again.
 #pragma once
 
-#include <filesystem>
-#include <vector>
-
-#include "viewer/opening/mount_table.h"
-
 namespace velmor {
-
-// True for a "//host/..." path and for a folder on a remote file system of
-// the mount table.
-bool IsNetworkFolder(const std::filesystem::path& folder, const std::vector<MountEntry>& mounts);
 
 // What the user answered in the network warning.
 struct NetworkWarningAnswer {
