@@ -50,7 +50,9 @@ int RunBitmapOutputFlow(const BitmapRange& requested, BitmapOutputContext& conte
     context.prompter.ShowMessage(kRangeTooSmall);
     return 0;
   }
-  const int mapKind = context.paths.mapKind;
+  // The displayed sheet's kind: a failed data check may have cleared the
+  // active one while the sheet stays on screen.
+  const int mapKind = DisplayedMapKind(records.view, context.paths.mapKind);
   const SheetState& sheet = records.sheet;
   const SheetShiftResult lookup = context.lookupSheet ? context.lookupSheet() : SheetShiftResult{};
   const bool lookupFailed = LookupFailed(lookup);

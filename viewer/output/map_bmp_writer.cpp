@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "common/atomic_file.h"
@@ -72,6 +75,8 @@ class OutputGeometry {
   std::int32_t OutputPixel(std::int32_t column) const {
     return FloorDiv(column - firstColumn_, step_);
   }
+  // Image column of output pixel `pixel`.
+  std::int32_t ImageColumn(std::int32_t pixel) const { return firstColumn_ + step_ * pixel; }
 
  private:
   const PixelRows& image_;
@@ -82,40 +87,95 @@ void DrawLineSpans(std::vector<std::uint8_t>& row, const OutputGeometry& g, cons
                    const std::vector<ColumnSpan>& spans) {
   for (const ColumnSpan& span : spans) {
     std::int32_t first = std::max(0, g.OutputPixel(span.first));
-    // A line that reaches the image's right edge runs through the row's end.
-    std::int32_t last = span.last >= image.width - 1 ? g.rowWidth() - 1 : g.OutputPixel(span.last);
+    // A line that runs along the row up to the image's right edge continues
+    // through the row's end; a steep line there keeps its one column.
+    const bool toRowEnd = span.first < span.last && span.last >= image.width - 1;
+    std::int32_t last = toRowEnd ? g.rowWidth() - 1 : g.OutputPixel(span.last);
     last = std::min(last, g.rowWidth() - 1);
     for (std::int32_t p = first; p <= last; ++p) SetPixel(row, p, kLineIndex);
   }
 }
 
-void DrawGridLabels(std::vector<std::uint8_t>& row, std::int32_t outRow, const OutputGeometry& g,
-                    const BitmapLines& lines, const PictureFile& digits) {
-  const std::span<std::uint8_t> out(row);
-  const std::int32_t w = g.rowWidth();
+// Where a grid line crosses image column `at` (a latitude line, giving a row)
+// or image row `at` (a longitude line, giving a column): of the drawn pieces
+// that run along the line's direction there, the crossing nearest to the
+// straight estimate between the line's ends at the image edges (`extent` the
+// image width or height); the estimate itself where the line is interrupted.
+std::int32_t CrossingOf(const std::vector<Segment>& segments, const BitmapGridLabel& label,
+                        std::int32_t at, std::int32_t extent) {
+  const bool latitude = label.value.latitude;
+  const double estimate =
+      label.start + static_cast<double>(label.end - label.start) * at / std::max(1, extent - 1);
+  const double tolerance = std::abs(label.end - label.start) + 2.0;
+  std::optional<double> best;
+  for (const Segment& s : segments) {
+    const double a1 = latitude ? s.x1 : s.y1, b1 = latitude ? s.y1 : s.x1;
+    const double a2 = latitude ? s.x2 : s.y2, b2 = latitude ? s.y2 : s.x2;
+    if (a1 == a2 || std::abs(b2 - b1) > std::abs(a2 - a1)) continue;  // the other family
+    if (at < std::min(a1, a2) || at > std::max(a1, a2)) continue;
+    const double b = b1 + (b2 - b1) * (at - a1) / (a2 - a1);
+    if (std::abs(b - estimate) > tolerance) continue;
+    if (!best || std::abs(b - estimate) < std::abs(*best - estimate)) best = b;
+  }
+  return static_cast<std::int32_t>(std::lround(best.value_or(estimate)));
+}
+
+// A grid label placed on one output file: a latitude label with the output
+// rows where its line meets the left and the right end, a longitude label
+// with the output pixels where its line meets the bottom and the top row.
+struct PlacedLabel {
+  GridLabelValue value;
+  std::int32_t first = 0;   // left end row / bottom row pixel
+  std::int32_t second = 0;  // right end row / top row pixel
+};
+
+std::vector<PlacedLabel> PlaceGridLabels(const BitmapLines& lines, const OutputGeometry& g,
+                                         const PixelRows& image) {
+  std::vector<PlacedLabel> placed;
+  const std::int32_t leftColumn = g.ImageColumn(0);
+  const std::int32_t rightColumn = std::min(image.width - 1, g.ImageColumn(g.rowWidth() - 1));
   for (const BitmapGridLabel& label : lines.labels) {
     if (label.value.latitude) {
-      const std::int32_t left = outRow - g.OutputRow(label.start) + kLabelHalfRows;
+      placed.push_back({label.value,
+                        g.OutputRow(CrossingOf(lines.segments, label, leftColumn, image.width)),
+                        g.OutputRow(CrossingOf(lines.segments, label, rightColumn, image.width))});
+    } else {
+      placed.push_back(
+          {label.value,
+           g.OutputPixel(CrossingOf(lines.segments, label, g.ImageRow(0), image.height)),
+           g.OutputPixel(
+               CrossingOf(lines.segments, label, g.ImageRow(g.rows() - 1), image.height))});
+    }
+  }
+  return placed;
+}
+
+void DrawGridLabels(std::vector<std::uint8_t>& row, std::int32_t outRow, const OutputGeometry& g,
+                    const std::vector<PlacedLabel>& labels, const PictureFile& digits) {
+  const std::span<std::uint8_t> out(row);
+  const std::int32_t w = g.rowWidth();
+  for (const PlacedLabel& label : labels) {
+    if (label.value.latitude) {
+      const std::int32_t left = outRow - label.first + kLabelHalfRows;
       if (left >= 0 && left < kLabelPictureRows) ReadLabelRow(digits, out, 0, left, label.value);
-      const std::int32_t right = outRow - g.OutputRow(label.end) + kLabelHalfRows;
+      const std::int32_t right = outRow - label.second + kLabelHalfRows;
       if (right >= 0 && right < kLabelPictureRows) {
         ReadLabelRow(digits, out, FloorDiv(w - kLatitudeLabelFromRightEnd, 2), right, label.value);
       }
       continue;
     }
-    // Longitude labels: the bottom rows at the line's lower end, the top rows
-    // at its upper end; lines outside the output get none.
-    auto place = [&](std::int32_t column, int pictureRow) {
-      const std::int32_t p = g.OutputPixel(column);
+    // Longitude labels on the bottom and the top rows; lines that miss the
+    // output there get none.
+    auto place = [&](std::int32_t p, int pictureRow) {
       if (p < 0 || p >= w) return;
       const std::int32_t start = w - p < kLongitudeLabelFromRightEnd
                                      ? w - kLongitudeLabelFromRightEnd
                                      : p - kLongitudeLabelLeftOfLine;
       ReadLabelRow(digits, out, FloorDiv(start, 2), pictureRow, label.value);
     };
-    if (outRow < kLabelPictureRows) place(label.end, outRow);
+    if (outRow < kLabelPictureRows) place(label.first, outRow);
     const std::int32_t top = outRow - (g.rows() - kLabelPictureRows);
-    if (top >= 0) place(label.start, top);
+    if (top >= 0) place(label.second, top);
   }
 }
 
@@ -192,6 +252,8 @@ int WriteMapBmp(const std::filesystem::path& fileName, std::int32_t firstColumn,
   const bool lines = inputs.lines != nullptr;
   const bool labels = lines && inputs.gridLabels && inputs.digits != nullptr;
   const bool scale = inputs.scale && inputs.scales != nullptr && ScaleFits(half, g.rowWidth());
+  const std::vector<PlacedLabel> placed =
+      labels ? PlaceGridLabels(*inputs.lines, g, image) : std::vector<PlacedLabel>{};
   std::vector<std::uint8_t> row(static_cast<std::size_t>(g.rowWidth() / 2));
   std::vector<ColumnSpan> spans;
   for (std::int32_t r = 0; r < g.rows(); ++r) {
@@ -212,7 +274,7 @@ int WriteMapBmp(const std::filesystem::path& fileName, std::int32_t firstColumn,
       LineSpansAtRow(inputs.lines->segments, y, spans);
       DrawLineSpans(row, g, image, spans);
     }
-    if (labels) DrawGridLabels(row, r, g, *inputs.lines, *inputs.digits);
+    if (labels) DrawGridLabels(row, r, g, placed, *inputs.digits);
     if (scale && r >= kScaleFirstRow && r < kScaleFirstRow + kScalePictureRows) {
       ReadScaleRow(*inputs.scales, row, FloorDiv(g.rowWidth() - kScaleFromRightEnd, 2),
                    r - kScaleFirstRow, inputs.mapKind, half);

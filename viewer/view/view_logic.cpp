@@ -284,11 +284,6 @@ AutoScrollStep NextAutoScroll(ScrollPoint client, std::int32_t clientWidth,
   return step;
 }
 
-int DisplayedMapKind(const ViewState& view, int activeMapKind) {
-  return view.sheetLoaded && IsValidMapKind(view.sheetMapKind) ? view.sheetMapKind
-                                                                : activeMapKind;
-}
-
 ViewMapping MappingOf(const ViewState& view, ScrollPoint scroll) {
   ViewMapping mapping;
   mapping.scale = view.scale;

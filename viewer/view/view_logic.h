@@ -84,9 +84,6 @@ struct AutoScrollStep {
 AutoScrollStep NextAutoScroll(ScrollPoint client, std::int32_t clientWidth,
                               std::int32_t clientHeight);
 
-// The map kind whose colours the view shows: that of the loaded sheet, else
-// the active one.
-int DisplayedMapKind(const ViewState& view, int activeMapKind);
 
 // The client-to-image map of the current view, for tools and overlays.
 ViewMapping MappingOf(const ViewState& view, ScrollPoint scroll);

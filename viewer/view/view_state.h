@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/map_kind.h"
 #include "viewer/display/view_renderer.h"
 
 namespace velmor {
@@ -90,5 +91,12 @@ struct ViewState {
   OverlayFlags overlays;
   std::uint16_t hiddenLayerMask = 0;
 };
+
+// The map kind whose colours the view shows: that of the loaded sheet, else
+// the active one (which a failed data check may have made invalid).
+inline int DisplayedMapKind(const ViewState& view, int activeMapKind) {
+  return view.sheetLoaded && IsValidMapKind(view.sheetMapKind) ? view.sheetMapKind
+                                                                : activeMapKind;
+}
 
 }  // namespace velmor

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/scripted_prompter.h"
 #include "tests/viewer/output/output_test_support.h"
 #include "viewer/output/bitmap_output_flow.h"
@@ -63,6 +65,20 @@ TEST_F(BitmapOutputFlowTest, WholeSheetIsWrittenAndReported) {
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"出力しました。"});
   EXPECT_EQ(statuses, (std::vector<std::string>{"ビットマップファイルを出力中です。", "　"}));
   EXPECT_EQ(settings.fileName, name);
+}
+
+TEST_F(BitmapOutputFlowTest, ColoursAreThoseOfTheDisplayedSheetAfterTheKindWasLost) {
+  // A failed data check clears the active kind; the 1:50,000 sheet stays shown.
+  records.view.sheetMapKind = kMapKind50000;
+  paths.mapKind = kMapKindNone;
+  records.colours.Current(kMapKind50000)[3] = {1, 2, 3};
+  const std::string name = (folder.path() / "kind.bmp").string();
+  BitmapOutputContext context = Context();
+  ASSERT_EQ(RunWholeSheetBitmapOutputFlow(context, TypeAndAccept(name)), 1);
+  std::ifstream file(name, std::ios::binary);
+  std::string head(118, '\0');
+  file.read(head.data(), 118);
+  EXPECT_EQ(head.substr(54 + 3 * 4, 4), std::string("\x03\x02\x01\x00", 4));
 }
 
 TEST_F(BitmapOutputFlowTest, RangeOutputUsesTheRangeSizes) {

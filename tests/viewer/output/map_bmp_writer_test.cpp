@@ -125,6 +125,65 @@ TEST(BitmapFile, FullSizeReadsBackWithPil) {
   }
 }
 
+// Every field of the headers, byte by byte, for a range 1,001 x 500.
+TEST(BitmapFile, HeaderFieldsAndColourTable) {
+  TempFolder folder;
+  TestImage image(1001, 500);
+  MapBmpInputs in;
+  in.image = image.rows();
+  in.colours = TestColours();
+  struct Field {
+    int offset, size;
+    std::uint32_t full, half;
+    const char* name;
+  };
+  const Field fields[] = {
+      {0, 2, 19778, 19778, "signature BM"},
+      {2, 4, 252118, 63118, "file size"},
+      {6, 4, 0, 0, "reserved"},
+      {10, 4, 118, 118, "pixel data offset"},
+      {14, 4, 40, 40, "information header size"},
+      {18, 4, 1008, 504, "width"},
+      {22, 4, 500, 250, "height"},
+      {26, 2, 1, 1, "planes"},
+      {28, 2, 4, 4, "bits per pixel"},
+      {30, 4, 0, 0, "compression"},
+      {34, 4, 0, 0, "image size"},
+      {38, 4, 10000, 5000, "horizontal resolution"},
+      {42, 4, 10000, 5000, "vertical resolution"},
+      {46, 4, 16, 16, "colours used"},
+      {50, 4, 0, 0, "colours important"},
+  };
+  for (const bool half : {false, true}) {
+    SCOPED_TRACE(half ? "half" : "full");
+    in.halfSize = half;
+    const auto file = folder.path() / "head.bmp";
+    ASSERT_EQ(WriteMapBmp(file, 0, 0, 1001, 500, in), 0);
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    ASSERT_EQ(bytes.size(), half ? 63118u : 252118u);
+    for (const Field& f : fields) {
+      std::uint32_t value = 0;
+      for (int i = f.size - 1; i >= 0; --i) value = value << 8 | bytes[f.offset + i];
+      EXPECT_EQ(value, half ? f.half : f.full) << f.name;
+    }
+    // Blue, green, red, 0 per entry: the layer colours, then the line blue
+    // (9), white (10 ... 13), blue (14), white (15).
+    for (int k = 0; k < 16; ++k) {
+      const std::uint8_t* e = &bytes[54 + 4 * static_cast<std::size_t>(k)];
+      int red = 255, green = 255, blue = 255;
+      if (k < 9) {
+        red = 10 * k, green = 20 + k, blue = 200 - k;
+      } else if (k == 9 || k == 14) {
+        red = green = 0;
+      }
+      EXPECT_EQ(e[0], blue) << k;
+      EXPECT_EQ(e[1], green) << k;
+      EXPECT_EQ(e[2], red) << k;
+      EXPECT_EQ(e[3], 0) << k;
+    }
+  }
+}
+
 TEST(BitmapFile, HalfSizeReadsBackWithPil) {
   TempFolder folder;
   TestImage image(16, 6);
@@ -162,7 +221,9 @@ TEST(BitmapFile, LinePixelsAndTwoRowHorizontalLines) {
   TempFolder folder;
   TestImage image(20, 10);
   BitmapLines lines;
-  lines.segments = {{7, 0, 7, 9}, {0, 4, 19, 4}};
+  // A vertical line in the last image column stays one pixel wide; only
+  // lines that run along the row reach into the padding.
+  lines.segments = {{7, 0, 7, 9}, {0, 4, 19, 4}, {19, 0, 19, 9}};
   MapBmpInputs in;
   in.image = image.rows();
   in.mapKind = 2;
@@ -182,7 +243,7 @@ TEST(BitmapFile, LinePixelsAndTwoRowHorizontalLines) {
       const int y = half ? 1 + 2 * py : py;
       const bool across = y == 3 || y == 4;
       for (int px = 0; px < read.width; ++px) {
-        const bool line = across || px == (half ? 3 : 7);
+        const bool line = across || px == (half ? 3 : 7) || px == (half ? 9 : 19);
         EXPECT_EQ(read.pixels[static_cast<std::size_t>(py * read.width + px)], line ? 9 : 0)
             << px << "," << py;
       }
@@ -239,6 +300,45 @@ TEST(BitmapFile, GridLabelsAndScalePicture) {
   EXPECT_EQ(at(39, 2222 + 71), testing::FakeScaleByte(118 + 72 * 34 + 71));
   EXPECT_EQ(at(4, 2222), 0);
   EXPECT_EQ(at(40, 2222), 0);
+}
+
+// Scanned frames lean: the labels of a range follow their line to where it
+// meets the range's ends, not the image's.
+TEST(BitmapFile, LabelsOfARangeSitWhereTheirSlantingLinesMeetIt) {
+  TempFolder folder;
+  TestImage image(1000, 300);
+  BitmapLines lines;
+  // A latitude line from row 100 at the left edge to row 160 at the right
+  // edge, and a longitude line from column 100 at the top to 160 at the
+  // bottom.
+  lines.segments = {{0, 100, 999, 160}, {100, 0, 160, 299}};
+  lines.labels = {{{true, 35, 40}, 100, 160}, {{false, 139, 45}, 100, 160}};
+  const PictureFile digits = testing::FakeDigits();
+  MapBmpInputs in;
+  in.image = image.rows();
+  in.lines = &lines;
+  in.gridLabels = true;
+  in.digits = &digits;
+  // Columns 50 ... 849, rows 40 ... 239 from the bottom (image rows 259 ...
+  // 60 from the top).
+  const auto file = folder.path() / "range.bmp";
+  ASSERT_EQ(WriteMapBmp(file, 50, 40, 800, 200, in), 0);
+  const std::vector<std::uint8_t> bytes = ReadBytes(file);
+  auto at = [&](int row, int byte) {
+    return bytes[118 + static_cast<std::size_t>(row) * 400 + byte];
+  };
+  auto outputRowOf = [](int imageRow) { return 299 - imageRow - 40; };
+  // The latitude line meets column 50 at row 103 and column 849 at row 151.
+  EXPECT_EQ(at(outputRowOf(103), 0), Glyph(3, 6));
+  EXPECT_EQ(at(outputRowOf(103) - 6, 0), Glyph(3, 0));
+  EXPECT_EQ(at(outputRowOf(151), 375), Glyph(3, 6));
+  EXPECT_EQ(at(outputRowOf(151) + 6, 375), Glyph(3, 12));
+  // The longitude line meets the bottom row (image row 259) at column 152
+  // and the top row (image row 60) at column 112: output pixels 102 and 62.
+  EXPECT_EQ(at(0, (102 - 24) / 2), Glyph(1, 0));
+  EXPECT_EQ(at(0, (102 - 24) / 2 - 1), 0);
+  EXPECT_EQ(at(199, (62 - 24) / 2), Glyph(1, 12));
+  EXPECT_EQ(at(199, (62 - 24) / 2 - 1), 0);
 }
 
 TEST(BitmapFile, ANarrowFullSizeOutputGetsNoScale) {
