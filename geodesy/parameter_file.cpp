@@ -36,8 +36,12 @@ std::optional<GridPoint> SheetPlacement(long codeNumber, bool mesh200000) {
   const bool inRange = mesh200000 ? (codeNumber >= 3001 && codeNumber <= 6999)
                                   : (codeNumber >= 300001 && codeNumber <= 699999);
   if (!inRange) return std::nullopt;
-  return GridPoint{static_cast<double>((codeNumber % 100) * 80),
-                   static_cast<double>((codeNumber / 100) * 80)};
+  if (mesh200000) return FirstMeshCodeToGrid(codeNumber);
+  const long firstOrder = codeNumber / 100;
+  const long q = (codeNumber / 10) % 10;
+  const long v = codeNumber % 10;
+  const GridPoint corner = FirstMeshCodeToGrid(firstOrder);
+  return GridPoint{corner.x + static_cast<double>(v * 10), corner.y + static_cast<double>(q * 10)};
 }
 
 ParameterLineReader::ParameterLineReader(const std::filesystem::path& path)

@@ -26,10 +26,12 @@ struct ParameterLine {
 // One data line without its line end.
 ParameterLine ParseParameterLine(std::string_view line);
 
-// Grid position at which the nearest-sheet search places a line: codes
-// 3001-6999 in the 1:200,000 file, 300001-699999 in the others, at
-// ((code mod 100) * 80, (code div 100) * 80), the south-west corner of a
-// first-order mesh ppuu. nullopt for a code outside the range.
+// Grid position at which the nearest-sheet search places a line: the
+// south-west corner of the sheet's mesh. Codes 3001-6999 of the 1:200,000
+// file are first-order meshes ppuu at (uu * 80, pp * 80); codes
+// 300001-699999 of the other files are second-order meshes ppuuqv (the
+// 1:25,000 sheet, or the south-west one of a 1:50,000 sheet) at
+// (uu * 80 + v * 10, pp * 80 + q * 10). nullopt for a code outside the range.
 std::optional<GridPoint> SheetPlacement(long codeNumber, bool mesh200000);
 
 // Calls onLine(std::string_view line) for each data line (header lines

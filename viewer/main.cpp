@@ -1,5 +1,6 @@
 // velmor4: viewer for scanned topographic map sheets.
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>

@@ -202,8 +202,12 @@ TEST_P(FallbackTest, ViewerTakesTheNearestSheetConverterTheNationwideValues) {
   ExpectCorners(converter.shifts, {14, 14, 14, 14}, {-14, -14, -14, -14});
 }
 
-TEST_P(FallbackTest, NearestSheetPlacesFourAndSixDigitCodesByTheSameFormula) {
-  // 5339 sits at grid (3120, 4240); 533945 at (45*80, 5339*80) = (3600, 427120).
+TEST_P(FallbackTest, NearestSheetPlacesCodesAtTheirMeshCorner) {
+  // A four-digit code ppuu sits at the south-west corner of its first-order
+  // mesh: 5339 at grid (3120, 4240). A six-digit code ppuuqv sits at the
+  // south-west corner of its second-order mesh: 533946 at (39*80 + 6*10,
+  // 53*80 + 4*10) = (3180, 4280), so a sheet near Tokyo is nearer to it than
+  // to a sheet near Naha (392725 at (2210, 3140)).
   struct Case {
     const char* reason;
     int mapKind;
@@ -212,14 +216,20 @@ TEST_P(FallbackTest, NearestSheetPlacesFourAndSixDigitCodesByTheSameFormula) {
     double latShift;
   };
   const Case cases[] = {
-      {"four digits at the mesh corner", 3, "5340,1,0\n5339,2,0\n", 3120, 4240, 2},
-      {"six digits at (code mod 100, code div 100) * 80", 1, "533946,1,0\n533945,2,0\n", 3600,
-       427120, 2},
-      {"ties keep the earlier line", 1, "533944,1,0\n533946,2,0\n", 3600, 427120, 1},
+      {"four digits at the first-order mesh corner", 3, "5340,1,0\n5339,2,0\n", 3120, 4240, 2},
+      {"four digits: the nearest corner wins", 3, "5339,1,0\n5340,2,0\n", 3195, 4245, 2},
+      {"1:25,000 six digits at the second-order mesh corner", 1,
+       "392725,9,0\n533946,2,0\n533945,1,0\n", 3182, 4283, 2},
+      {"1:50,000 six digits at the second-order mesh corner", 2,
+       "392724,9,0\n533944,3,0\n533946,2,0\n", 3175, 4282, 2},
+      {"a sheet of another region is not nearer", 1, "533946,2,0\n392725,9,0\n", 2212, 3141, 9},
+      {"ties keep the earlier line", 1, "533944,1,0\n533946,2,0\n", 3170, 4285, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
-    const char* name = c.mapKind == 1 ? "25_2000.prm" : "200_2000.prm";
+    const char* name = c.mapKind == 1   ? "25_2000.prm"
+                       : c.mapKind == 2 ? "50_2000.prm"
+                                        : "200_2000.prm";
     folder_.Write(name, WithHeader(c.lines));
     const double latitude = c.gridY * 30;
     const double longitude = c.gridX * 45 + 360000;

@@ -77,6 +77,8 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
   frame_.ConnectCommand(kCmdInformation, [this] { Information(); });
   frame_.ConnectCommand(kCmdMapKind, [this] { MapKind(); });
   frame_.ConnectCommand(kCmdEnvironment, [this] { Environment(); });
+  // Connecting enabled every command; some depend on the kind and the sheet.
+  UpdateOverlayCommands();
 }
 
 SheetShiftResult FeatureCommands::LookupDisplayedSheet() {
@@ -178,7 +180,9 @@ void FeatureCommands::MapKind() {
   session.runImport = [this, &session](const std::filesystem::path& folder) {
     return RunImportDialog(folder, session, &frame_);
   };
-  if (!RunMapKindDialog(session, &frame_)) {
+  const bool chosen = RunMapKindDialog(session, &frame_);
+  UpdateOverlayCommands();
+  if (!chosen) {
     view.drawPhase = phase;
     view.paintReady = paintReady;
     frame_.view()->Invalidate();

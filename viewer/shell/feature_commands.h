@@ -40,14 +40,15 @@ class FeatureCommands : public QObject {
   // Removes the scale-bar window when a command cleared its flag without
   // repainting the view (the zoom rectangle).
   void SyncScaleBar();
+  // Check marks and enabled states of the overlay commands, which follow the
+  // map kind and the displayed sheet.
+  void UpdateOverlayCommands();
 
  private:
   bool Guard();
   void InstallSheetOverlays();
   SheetShiftResult LookupDisplayedSheet();
   OverlayCommandContext CommandContext();
-  // Check marks and enabled states that follow the displayed sheet.
-  void UpdateOverlayCommands();
 
   CMainFrame& frame_;
   AppPaths& paths_;

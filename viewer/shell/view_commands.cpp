@@ -64,7 +64,12 @@ void ViewCommands::Open() {
     case OpenOutcome::kMapKindNeeded:
       if (mapKindCommand_) mapKindCommand_();
       return;
-    default:
+    case OpenOutcome::kStopped:
+      // A sheet was chosen but its legend could not be loaded: the scale bar
+      // was hidden all the same, and no repaint follows to remove its window.
+      if (scaleBarSync_) scaleBarSync_();
+      return;
+    case OpenOutcome::kRefused:
       return;
   }
 }

@@ -34,7 +34,8 @@ class ViewCommands : public QObject {
   void UpdateCommandStates();
   // Run when the data check asks for the map-kind command.
   void SetMapKindCommand(std::function<void()> command) { mapKindCommand_ = std::move(command); }
-  // Run after the zoom rectangle was armed (it hides the scale bar).
+  // Run after commands that hide the scale bar without a repaint (the zoom
+  // rectangle, an Open whose legend could not be loaded).
   void SetScaleBarSync(std::function<void()> sync) { scaleBarSync_ = std::move(sync); }
 
  private:

@@ -50,6 +50,9 @@ ViewerApp::~ViewerApp() { Shutdown(); }
 
 void ViewerApp::Start() {
   frame_->show();
+  // Without a window manager nothing activates the new window; the first
+  // activation sizes it to the work area.
+  frame_->activateWindow();
   QCoreApplication::processEvents();  // the first paint
   if (exitRequested_) return;
   EstablishSettings(paths_, *prompter_, settingsRead_);
@@ -66,6 +69,7 @@ void ViewerApp::Start() {
   if (shutDown_) return;
   frame_->action(kCmdMap)->setChecked(true);
   frame_->action(kCmdLegend)->setChecked(false);
+  featureCommands_->UpdateOverlayCommands();  // the map kind read from path.dat
   frame_->view()->ResetFirstDraw();
   frame_->update();
 }

@@ -8,7 +8,10 @@
 #include "platform/scripted_prompter.h"
 #include "viewer/view/command_guard.h"
 #include "viewer/shell/legend_loading.h"
+#include "viewer/shell/command_table.h"
+#include "viewer/shell/main_frame.h"
 #include "viewer/shell/map_legend_switch.h"
+#include "viewer/shell/view_commands.h"
 
 namespace velmor {
 namespace {
@@ -159,6 +162,21 @@ TEST_F(OpenSheetTest, OversizedLegendEndsTheCommand) {
   EXPECT_EQ(Open(), OpenOutcome::kStopped);
   EXPECT_EQ(prompter_.Texts().back(), "データの横方向の画素がオーバーしています。");
   EXPECT_EQ(records_.view.drawPhase, kPhaseSteady);
+}
+
+TEST_F(OpenSheetTest, AnOpenStoppedByTheLegendStillRemovesTheScaleBar) {
+  WriteLegend("big.tif", 3000, 2500);
+  records_.view.overlays.scaleBar = true;
+  CMainFrame frame(paths_, records_);
+  ViewCommands commands(frame, paths_, records_, prompter_, hooks_);
+  int syncs = 0;
+  commands.SetScaleBarSync([&] {
+    ++syncs;
+    EXPECT_FALSE(records_.view.overlays.scaleBar);
+  });
+  frame.action(kCmdOpen)->trigger();
+  EXPECT_EQ(prompter_.Texts().back(), "データの横方向の画素がオーバーしています。");
+  EXPECT_EQ(syncs, 1);
 }
 
 TEST_F(OpenSheetTest, ALegendThatCannotBeShownNeverPassesForAnother) {

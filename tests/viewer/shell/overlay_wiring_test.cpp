@@ -49,6 +49,21 @@ TEST_F(OverlayWiring, BasicDivisionOnANewFrameSheetTogglesItsFlagAndCheckMark) {
   EXPECT_FALSE(Action(kCmdBasicDivisionLines)->isChecked());
 }
 
+TEST_F(OverlayWiring, BeforeAnySheetTheMapKindDecidesTheEnabling) {
+  // 1:25,000 and no sheet (no frame type): no basic division lines.
+  EXPECT_FALSE(Action(kCmdBasicDivisionLines)->isEnabled());
+  EXPECT_TRUE(Action(kCmdDeclinationLines)->isEnabled());
+  EXPECT_TRUE(Action(kCmdMeshLines)->isEnabled());
+  AppPaths paths;
+  paths.mapKind = kMapKind200000;
+  DisplayRecords records;
+  CMainFrame frame{paths, records};
+  FeatureCommands commands{frame, paths, records, catalogues_, memory_, prompter_, {}};
+  EXPECT_FALSE(frame.action(kCmdDeclinationLines)->isEnabled());
+  EXPECT_FALSE(frame.action(kCmdBasicDivisionLines)->isEnabled());
+  EXPECT_TRUE(frame.action(kCmdMeshLines)->isEnabled());
+}
+
 TEST_F(OverlayWiring, EnablingFollowsTheLoadedSheet) {
   struct Case {
     int mapKind;
