@@ -135,8 +135,12 @@ void MergeRegion(ProgramCatalogues& catalogues, std::vector<MergeCandidate>& can
       MergeCandidate entry;
       entry.record = stored[i];
       KANRI2K& r = entry.record;
+      // The entry is the row's sheet: an undisplayed row found its record by
+      // file name alone, so the keys come from the row, not the record.
       r.frameType = row.frameType;
       r.displayFlag = row.displayFlag;
+      r.nameKey1 = row.nameKey1;
+      r.nameKey2 = row.nameKey2;
       r.name = row.name;
       r.name2 = row.name2;
       r.name3 = row.name3;

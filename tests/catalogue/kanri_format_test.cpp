@@ -371,5 +371,183 @@ TEST(KanriLayouts, OtherKindsAndIndexLines) {
   EXPECT_EQ(index.text, region);
 }
 
+// Every member of every layout against the position it is read from: each
+// field of a labelled line holds "p<position>".
+TEST(KanriLayouts, EveryMemberComesFromItsPosition) {
+  struct Member {
+    std::string value;
+    int position;
+  };
+  auto expectFrom = [](const char* layout, const std::vector<Member>& members) {
+    for (const Member& m : members) {
+      EXPECT_EQ(m.value, "p" + std::to_string(m.position)) << layout << " position " << m.position;
+    }
+  };
+  auto withCorners = [](std::vector<Member> members, const CornerTexts& corners, int first) {
+    for (int i = 0; i < 24; ++i) members.push_back({corners.parts[std::size_t(i)], first + i});
+    return members;
+  };
+
+  const KANRI2K nw = ParseNewFrameLine(Line(133));
+  expectFrom("kanri2kw.csv", withCorners({{nw.fileName, 0},
+                                          {nw.name, 4},
+                                          {nw.name2, 5},
+                                          {nw.name3, 6},
+                                          {nw.name4, 7},
+                                          {nw.surveyBasic, 8},
+                                          {nw.surveyResurvey, 9},
+                                          {nw.publicationDate, 10},
+                                          {nw.sheetCode, 89},
+                                          {nw.fileCreationDate, 98}},
+                                         nw.corners, 17));
+  const KANRI2K nwNumbers = ParseNewFrameLine(Line(133, {{1, "5"},
+                                                         {2, "6"},
+                                                         {3, "7"},
+                                                         {11, "1"},
+                                                         {12, "2"},
+                                                         {13, "3"},
+                                                         {14, "4"},
+                                                         {15, "5"},
+                                                         {16, "6"}}));
+  EXPECT_EQ(nwNumbers.displayFlag, 5);
+  EXPECT_EQ(nwNumbers.nameKey1, 6);
+  EXPECT_EQ(nwNumbers.nameKey2, 7);
+  EXPECT_DOUBLE_EQ(nwNumbers.extraLat, 3600 + 120 + 3);
+  EXPECT_DOUBLE_EQ(nwNumbers.extraLon, 4 * 3600 + 300 + 6);
+
+  const KANRI2K kn = ParseOldFrameLine(Line(65));
+  expectFrom("kanri2kn.csv", withCorners({{kn.fileName, 0},
+                                          {kn.name, 2},
+                                          {kn.name2, 3},
+                                          {kn.name3, 4},
+                                          {kn.name4, 5},
+                                          {kn.surveyBasic, 6},
+                                          {kn.surveyResurvey, 7},
+                                          {kn.surveyRevision, 8},
+                                          {kn.surveyPartial, 9},
+                                          {kn.publicationDate, 12},
+                                          {kn.sheetCode, 53},
+                                          {kn.fileCreationDate, 62}},
+                                         kn.corners, 13));
+  EXPECT_EQ(ParseOldFrameLine(Line(65, {{1, "3"}})).displayFlag, 3);
+
+  const KANRI2K k = ParseKanriLine(Line(73), KanriLineUse::kProgramFolder);
+  expectFrom("kanri2k.csv", withCorners({{k.fileName, 0},
+                                         {k.sheetCode, 0},
+                                         {k.name, 1},
+                                         {k.name2, 2},
+                                         {k.name3, 3},
+                                         {k.name4, 4},
+                                         {k.surveyBasic, 5},
+                                         {k.surveyResurvey, 6},
+                                         {k.surveyRevision, 7},
+                                         {k.surveyPartial, 8},
+                                         {k.publicationDate, 11},
+                                         {k.fileCreationDate, 60}},
+                                        k.corners, 12));
+
+  const KANRI2KTN ktn = ParseSheetNameRow(Line(14, {{0, "1"}, {2, "4"}, {3, "5"}, {4, "6"}}));
+  expectFrom("kanri2ktn.csv", {{ktn.fileName, 1},
+                               {ktn.name, 5},
+                               {ktn.name2, 6},
+                               {ktn.name3, 7},
+                               {ktn.name4, 8},
+                               {ktn.sheetCode, 9},
+                               {ktn.mapKindText, 10},
+                               {ktn.recordedNote, 11},
+                               {ktn.recordedFolder, 12},
+                               {ktn.publicationDate, 13}});
+  EXPECT_EQ(ktn.frameType, 1);
+  EXPECT_EQ(ktn.displayFlag, 4);
+  EXPECT_EQ(ktn.nameKey1, 5);
+  EXPECT_EQ(ktn.nameKey2, 6);
+
+  const MAPNAME kt = ParseSheetNameListRow(Line(10, {{0, "2"}, {2, "3"}, {3, "4"}, {4, "5"}}));
+  expectFrom("kanri2kt.csv", {{kt.fileName, 1},
+                              {kt.name, 5},
+                              {kt.name2, 6},
+                              {kt.name3, 7},
+                              {kt.name4, 8},
+                              {kt.sheetCode, 9}});
+  EXPECT_EQ(kt.frameType, 2);
+  EXPECT_EQ(kt.displayFlag, 3);
+  EXPECT_EQ(kt.nameKey1, 4);
+  EXPECT_EQ(kt.nameKey2, 5);
+
+  const Sheet50000Line s5 = ParseSheet50000Line(Line(72));
+  expectFrom("1:50,000 kanri2k.csv", withCorners({{s5.fileName, 0},
+                                                  {s5.name, 1},
+                                                  {s5.name2, 2},
+                                                  {s5.name3, 3},
+                                                  {s5.name4, 4},
+                                                  {s5.survey[0], 6},
+                                                  {s5.survey[1], 7},
+                                                  {s5.survey[2], 8},
+                                                  {s5.survey[3], 9},
+                                                  {s5.publicationDate, 10},
+                                                  {s5.fileCreationDate, 59},
+                                                  {s5.declinationDegrees, 60},
+                                                  {s5.declinationMinutes, 61}},
+                                                 s5.corners, 11));
+  EXPECT_EQ(ParseSheet50000Line(Line(59, {{5, "2"}})).northernIslands, 2);
+
+  const Sheet200000Line s2 = ParseSheet200000Line(Line(59));
+  expectFrom("1:200,000 kanri2k.csv", withCorners({{s2.fileName, 0},
+                                                   {s2.name, 1},
+                                                   {s2.name2, 2},
+                                                   {s2.name3, 3},
+                                                   {s2.history[0], 4},
+                                                   {s2.history[1], 5},
+                                                   {s2.history[2], 6},
+                                                   {s2.history[3], 7},
+                                                   {s2.fileCreationDate, 48}},
+                                                  s2.corners, 8));
+
+  const Kanri2kzLine kz = ParseKanri2kzLine(Line(106));
+  expectFrom("kanri2kz.csv", withCorners(withCorners({{kz.sheetCode, 0},
+                                                      {kz.fileName, 1},
+                                                      {kz.altFileName, 2},
+                                                      {kz.name, 4},
+                                                      {kz.name2, 5},
+                                                      {kz.name3, 6},
+                                                      {kz.history[0], 7},
+                                                      {kz.history[1], 8},
+                                                      {kz.history[2], 9},
+                                                      {kz.history[3], 10}},
+                                                     kz.tokyoCorners, 17),
+                                         kz.worldCorners, 66));
+
+  // UTM and pixel blocks: a line whose every field holds its own position.
+  std::map<int, std::string> numbers;
+  for (int i = 0; i < 133; ++i) numbers[i] = std::to_string(i);
+  const std::string numbered = Line(133, numbers);
+  struct Blocks {
+    const char* layout;
+    KanriBlockPositions blocks;
+    int utm, pixels;
+  };
+  for (const Blocks& b :
+       {Blocks{"kanri.csv", kBlocks25000Kanri, 36, 44},
+        Blocks{"kanri2kw.csv", kBlocks25000NewFrame, 41, 49},
+        Blocks{"kanri2kn.csv", kBlocks25000OldFrame, 37, 45},
+        Blocks{"1:50,000", kBlocks50000, 35, -1}, Blocks{"1:200,000", kBlocks200000, 32, 40},
+        Blocks{"kanri2kz.csv", kBlocks200000Both, -1, 49}}) {
+    const FrameGeometry g = ReadFrameGeometry(numbered, b.blocks);
+    for (int i = 0; i < 8; ++i) {
+      if (b.utm >= 0) {
+        EXPECT_DOUBLE_EQ(g.utm[std::size_t(i)], b.utm + i) << b.layout;
+      }
+      if (b.pixels >= 0) {
+        EXPECT_EQ(g.pixels[std::size_t(i)], b.pixels + i) << b.layout;
+      }
+    }
+  }
+  EXPECT_EQ(kBlocks50000.corners, 11);
+  EXPECT_EQ(kBlocks200000.corners, 8);
+  EXPECT_EQ(kBlocks200000Both.corners, 17);
+  EXPECT_EQ(kNewFrameSecondCorners, 65);
+  EXPECT_EQ(k200000BothWorldCorners, 66);
+}
+
 }  // namespace
 }  // namespace velmor

@@ -207,6 +207,37 @@ TEST(RegionMerge, MissingCandidatesAreAppendedAndNewerOnesReplaceTheRecord) {
   EXPECT_EQ(full.size(), 1u);  // no room
 }
 
+// An undisplayed inset row of a new-frame sheet finds the sheet's record by
+// its file name alone; the entry made for it keeps the row's own keys.
+TEST(RegionMerge, AppendedInsetRowKeepsItsNameKeys) {
+  ProgramCatalogues catalogues;
+  catalogues.newFrame.Records().Insert(
+      ParseNewFrameLine(testing::NewFrameLine("533945", 1, "", "", "H16.3.1")));
+  KANRI2KTN sheet;
+  sheet.frameType = 1;
+  sheet.fileName = "533945";
+  sheet.displayFlag = 1;
+  KANRI2KTN inset = sheet;
+  inset.displayFlag = 0;
+  inset.nameKey1 = 3;
+  inset.nameKey2 = 4;
+  inset.name = "inset";
+  catalogues.sheetNames.PutRow(sheet);
+  catalogues.sheetNames.PutRow(inset);
+  std::vector<MergeCandidate> candidates;
+  MergeRegion(catalogues, candidates, 5339, "/nonexistent", NoShift);
+  ASSERT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(candidates[0].record.nameKey1, -1);
+  EXPECT_EQ(candidates[0].record.displayFlag, 1);
+  EXPECT_EQ(candidates[1].record.name, "inset");
+  EXPECT_EQ(candidates[1].record.displayFlag, 0);
+  EXPECT_EQ(candidates[1].record.nameKey1, 3);
+  EXPECT_EQ(candidates[1].record.nameKey2, 4);
+  // A second merge finds both entries and adds nothing.
+  MergeRegion(catalogues, candidates, 5339, "/nonexistent", NoShift);
+  EXPECT_EQ(candidates.size(), 2u);
+}
+
 TEST(RegionMerge, TokyoKanriLinesAreNotShiftedAgain) {
   // A 12" shift moves a world-datum frame by more than half a grid unit.
   const ShiftLookup shift = [](std::string_view, std::string_view, double, double) {
