@@ -64,6 +64,7 @@ PaletteImage RenderLegend(LegendStyle style, const TextRenderer& text, bool smal
   image.height = (40 + 30 * static_cast<int>(entries.size())) * unit;
   image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
   image.palette = DefaultPalette(scale);
+  image.dpiDenominator = static_cast<std::uint32_t>(4 / unit);
   Canvas canvas(image);
   const std::uint8_t textBit = style == LegendStyle::kNorthern50000 ? (1 << 3) : (1 << 7);
   canvas.Glyphs(text.Render(title, {14 * unit, Typeface::kGothic}), 10 * unit, 10 * unit, textBit,

@@ -74,6 +74,7 @@ struct ImageJob {
   ByteOrder order;
   Compression compression;
   CivilDate date;
+  DimensionType dimensions = DimensionType::kShort;
 };
 
 void AddSheetImages(const std::vector<PlacedSheet>& sheets, const fs::path& dataFolder,
@@ -113,7 +114,7 @@ void RunJobs(const std::vector<ImageJob>& jobs) {
     for (std::size_t i = next++; i < jobs.size() && !failed; i = next++) {
       try {
         const ImageJob& job = jobs[i];
-        WriteBytes(job.path, EncodeTiff(job.render(), job.order, job.compression));
+        WriteBytes(job.path, EncodeTiff(job.render(), job.order, job.compression, job.dimensions));
         SetModificationTime(job.path, times[i]);
       } catch (...) {
         if (!failed.exchange(true)) failure = std::current_exception();
@@ -210,11 +211,15 @@ void Generate(const Options& o) {
     const bool uncompressed = style == LegendStyle::k200000;
     const LegendStyle st = style;
     const bool small = o.small;
+    // The legend of the new sheets carries its size as LONG values.
+    const DimensionType dimensions =
+        style == LegendStyle::kNew25000 ? DimensionType::kLong : DimensionType::kShort;
     jobs.push_back({[st, &text, small] { return RenderLegend(st, text, small); },
                     program / name,
                     uncompressed ? ByteOrder::kBigEndian : ByteOrder::kLittleEndian,
                     uncompressed ? Compression::kNone : Compression::kPackBits,
-                    {2008, 3, 1}});
+                    {2008, 3, 1},
+                    dimensions});
   }
   RunJobs(jobs);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+#include <utility>
 
 #include "tools/sample/terrain.h"
 
@@ -92,19 +94,43 @@ Sheet MakeSheet(Scale scale, const NameRow& row, FrameKind frame, const char* nu
   return s;
 }
 
-// 1:25,000 sheet numbers: the 1:50,000 sheet ("東京１１号") and the quarter.
-std::string Number25000(const std::string& region, int n, int quarter) {
-  return region + FullWidthDigits(n) + "号-" + std::to_string(quarter);
+// Name of the 1:200,000 sheet of a first-order mesh; sheet numbers of the
+// larger scales begin with it.
+const char* RegionName(const std::string& code) {
+  static const std::pair<const char*, const char*> kRegions[] = {
+      {"5339", "東京"},   {"5340", "千葉"},       {"5439", "宇都宮"}, {"5239", "横須賀"},
+      {"5338", "甲府"},   {"5235", "京都及大阪"}, {"5236", "名古屋"}, {"5030", "福岡"},
+      {"5740", "仙台"},   {"6441", "札幌"},       {"6645", "国後島"}, {"6747", "択捉島"},
+      {"4739", "八丈島"},
+  };
+  for (const auto& [mesh, name] : kRegions) {
+    if (code.compare(0, 4, mesh) == 0) return name;
+  }
+  throw std::invalid_argument("no 1:200,000 sheet name for mesh " + code.substr(0, 4));
 }
 
-std::vector<Sheet> Make25000(const std::vector<NameRow>& rows, FrameKind frame,
-                             const char* region) {
+// Sheet numbers: a 1:200,000 sheet holds 16 sheets of 1:50,000, numbered 1 to
+// 16 from the north-west row by row ("東京７号"); a 1:50,000 sheet holds four
+// of 1:25,000, numbered -1 north-east, -2 north-west, -3 south-east and -4
+// south-west ("東京７号-1").
+std::string SheetNumber(Scale scale, const std::string& code) {
+  const int row = code[4] - '0';  // second-order mesh, from the south
+  const int col = code[5] - '0';  // from the west
+  std::string number =
+      std::string(RegionName(code)) + FullWidthDigits((3 - row / 2) * 4 + col / 2 + 1) + "号";
+  if (scale == Scale::k25000) {
+    const bool north = row % 2 == 1;
+    const bool east = col % 2 == 1;
+    number += "-" + std::to_string(north ? (east ? 1 : 2) : (east ? 3 : 4));
+  }
+  return number;
+}
+
+std::vector<Sheet> Make25000(const std::vector<NameRow>& rows, FrameKind frame) {
   std::vector<Sheet> out;
-  int n = 1;
   for (const NameRow& row : rows) {
-    const int quarter = 1 + ((row.code[4] - '0') % 2) * 2 + (row.code[5] - '0') % 2;
     out.push_back(
-        MakeSheet(Scale::k25000, row, frame, Number25000(region, 1 + n++ % 16, quarter).c_str()));
+        MakeSheet(Scale::k25000, row, frame, SheetNumber(Scale::k25000, row.code).c_str()));
   }
   return out;
 }
@@ -133,7 +159,7 @@ SheetSet MakeSheetSet() {
           {"533947", "船橋", "ふなばし", "FUNABASHI"},
           {"533934", "溝口", "みぞのくち", "MIZONOKUCHI"},
       },
-      FrameKind::kNew, "東京");
+      FrameKind::kNew);
   for (Sheet& s : Make25000(
            {
                {"533944", "吉祥寺", "きちじょうじ", "KICHIJOJI"},
@@ -145,7 +171,7 @@ SheetSet MakeSheetSet() {
                {"533926", "横浜東部", "よこはまとうぶ", "YOKOHAMA-TOBU"},
                {"533927", "木更津", "きさらづ", "KISARAZU"},
            },
-           FrameKind::kOld, "東京")) {
+           FrameKind::kOld)) {
     set.newDisc.push_back(s);
   }
   Find(set.newDisc, "533947")->outerEastSeconds = 90.0;  // reaches into region 5340
@@ -179,13 +205,13 @@ SheetSet MakeSheetSet() {
           {"534040", "千葉西部", "ちばせいぶ", "CHIBA-SEIBU"},
           {"534041", "千葉東部", "ちばとうぶ", "CHIBA-TOBU"},
       },
-      FrameKind::kNew, "千葉");
+      FrameKind::kNew);
   for (Sheet& s : Make25000(
            {
                {"534030", "姉崎", "あねさき", "ANESAKI"},
                {"534050", "習志野", "ならしの", "NARASHINO"},
            },
-           FrameKind::kOld, "千葉")) {
+           FrameKind::kOld)) {
     set.upperCaseDisc.push_back(s);
   }
 
@@ -198,7 +224,7 @@ SheetSet MakeSheetSet() {
           {"543906", "岩槻", "いわつき", "IWATSUKI"},
           {"543915", "桶川", "おけがわ", "OKEGAWA"},
       },
-      FrameKind::kOld, "宇都宮");
+      FrameKind::kOld);
   set.old60 = Make25000(
       {
           {"533942", "拝島", "はいじま", "HAIJIMA"},
@@ -206,7 +232,7 @@ SheetSet MakeSheetSet() {
           {"533932", "八王子", "はちおうじ", "HACHIOJI"},
           {"533933", "武蔵府中", "むさしふちゅう", "MUSASHI-FUCHU"},
       },
-      FrameKind::kOld, "東京");
+      FrameKind::kOld);
   Find(set.old60, "533932")->extends = {false, false, false, false, false, false, true, true};
 
   // Nationwide folder: a few cities elsewhere.
@@ -216,14 +242,14 @@ SheetSet MakeSheetSet() {
           {"523505", "大阪東北部", "おおさかとうほくぶ", "OSAKA-TOHOKUBU"},
           {"644142", "札幌", "さっぽろ", "SAPPORO"},
       },
-      FrameKind::kNew, "京都及大阪");
+      FrameKind::kNew);
   for (Sheet& s : Make25000(
            {
                {"503033", "福岡", "ふくおか", "FUKUOKA"},
                {"523667", "名古屋北部", "なごやほくぶ", "NAGOYA-HOKUBU"},
                {"574036", "仙台", "せんだい", "SENDAI"},
            },
-           FrameKind::kOld, "仙台")) {
+           FrameKind::kOld)) {
     set.nationwide.push_back(s);
   }
 
@@ -239,10 +265,9 @@ SheetSet MakeSheetSet() {
       {"674744", "紗那", "しゃな", "SHANA"},
       {"473966", "ベヨネース列岩", "べよねーすれつがん", "BAYONNAISE ROCKS"},
   };
-  int number = 1;
   for (const NameRow& row : rows50) {
-    const std::string num = "東京" + FullWidthDigits(number++) + "号";
-    set.sheets50000.push_back(MakeSheet(Scale::k50000, row, FrameKind::kOld, num.c_str()));
+    set.sheets50000.push_back(MakeSheet(Scale::k50000, row, FrameKind::kOld,
+                                        SheetNumber(Scale::k50000, row.code).c_str()));
   }
   Find(set.sheets50000, "523966")->placement = ImagePlacement::kMissing;
   Find(set.sheets50000, "664566")->northernFlag = 1;

@@ -145,6 +145,10 @@ PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& g, const Terra
   image.height = g.height;
   image.pixels.assign(static_cast<std::size_t>(g.width) * g.height, 0);
   image.palette = DefaultPalette(sheet.scale);
+  // A pixel of the full-size scan is 0.1 mm of the printed sheet; the small
+  // sample is scanned coarser by the same factor as its pixel size.
+  image.dpiDenominator =
+      static_cast<std::uint32_t>(std::lround(g.metresPerPixel * g.utmPixelFactor));
   const LayerBits bits = BitsFor(sheet.scale, sheet.northernFlag);
   const bool worldFrame = sheet.frame == FrameKind::kNew;
   const double pm = g.metresPerPixel;

@@ -77,7 +77,8 @@ void PackBitsRow(const std::uint8_t* row, int width, std::string& out) {
   }
 }
 
-std::string EncodeTiff(const PaletteImage& image, ByteOrder order, Compression compression) {
+std::string EncodeTiff(const PaletteImage& image, ByteOrder order, Compression compression,
+                       DimensionType dimensions) {
   const int w = image.width;
   const int h = image.height;
   // At least two strips: readers take the strip-offset value as the position
@@ -112,11 +113,13 @@ std::string EncodeTiff(const PaletteImage& image, ByteOrder order, Compression c
   out.U32(ifdOffset);
   out.U16(kEntries);
   const std::uint32_t compressionTag = compression == Compression::kPackBits ? 32773 : 1;
-  out.Entry(256, TiffBytes::kShort, 1, static_cast<std::uint32_t>(w));  // ImageWidth
-  out.Entry(257, TiffBytes::kShort, 1, static_cast<std::uint32_t>(h));  // ImageLength
-  out.Entry(258, TiffBytes::kShort, 1, 8);                              // BitsPerSample
-  out.Entry(259, TiffBytes::kShort, 1, compressionTag);                 // Compression
-  out.Entry(262, TiffBytes::kShort, 1, 3);                              // Photometric: palette
+  const std::uint16_t sizeType =
+      dimensions == DimensionType::kLong ? TiffBytes::kLong : TiffBytes::kShort;
+  out.Entry(256, sizeType, 1, static_cast<std::uint32_t>(w));  // ImageWidth
+  out.Entry(257, sizeType, 1, static_cast<std::uint32_t>(h));  // ImageLength
+  out.Entry(258, TiffBytes::kShort, 1, 8);                     // BitsPerSample
+  out.Entry(259, TiffBytes::kShort, 1, compressionTag);        // Compression
+  out.Entry(262, TiffBytes::kShort, 1, 3);                     // Photometric: palette
   out.Entry(273, TiffBytes::kLong, static_cast<std::uint32_t>(strips), offsetsPos);  // StripOffsets
   out.Entry(277, TiffBytes::kShort, 1, 1);  // SamplesPerPixel
   out.Entry(278, TiffBytes::kShort, 1, static_cast<std::uint32_t>(rowsPerStrip));  // RowsPerStrip
@@ -134,9 +137,9 @@ std::string EncodeTiff(const PaletteImage& image, ByteOrder order, Compression c
     pos += static_cast<std::uint32_t>(s.size());
   }
   for (const std::string& s : stripData) out.U32(static_cast<std::uint32_t>(s.size()));
-  for (int i = 0; i < 2; ++i) {  // 400 dots per inch
-    out.U32(400);
-    out.U32(1);
+  for (int i = 0; i < 2; ++i) {
+    out.U32(image.dpiNumerator);
+    out.U32(image.dpiDenominator);
   }
   for (const Rgb& c : image.palette) out.U16(c.r * 257u);
   for (const Rgb& c : image.palette) out.U16(c.g * 257u);

@@ -225,6 +225,100 @@ TEST_F(SampleOutput, SheetNumbersTellTheMapKindAsTheCataloguesExpect) {
   }
 }
 
+TEST_F(SampleOutput, SheetNumbersFollowThePositionOfTheSheetInItsRegion) {
+  // A 1:200,000 region holds 16 sheets of 1:50,000 numbered from the
+  // north-west; each holds four of 1:25,000: -1 NE, -2 NW, -3 SE, -4 SW.
+  const struct {
+    const char* file;
+    const char* code;
+    int position;
+    const char* number;
+  } cases[] = {
+      {"data25000_new/kanri2kt.csv", "533955", 8, "東京７号-1"},
+      {"data25000_new/kanri2kt.csv", "533954", 8, "東京７号-2"},
+      {"data25000_new/kanri2kt.csv", "533945", 8, "東京７号-3"},
+      {"data25000_new/kanri2kt.csv", "533944", 8, "東京７号-4"},
+      {"data50000/kanri.csv", "533944", 4, "東京７号"},
+      {"data50000/kanri.csv", "523966", 4, "横須賀４号"},
+      {"data50000/kanri.csv", "664566", 4, "国後島４号"},
+      {"data25000_all/kanri2kw_all.csv", "644142", 7, "札幌６号-4"},
+      {"data25000_all/kanri2kn_all.csv", "503033", 5, "福岡１０号-1"},
+      {"data25000_old52/kanri.csv", "543915", 4, "宇都宮１５号-1"},
+  };
+  for (const auto& c : cases) {
+    bool found = false;
+    for (const std::string& line : Lines(ReadAll(Out() / c.file))) {
+      const auto f = Split(line);
+      const std::size_t codePos = std::string(c.file).find("kanri2kt") != std::string::npos ? 1 : 0;
+      if (f[codePos] != c.code) continue;
+      found = true;
+      EXPECT_EQ(velmor::Cp932ToUtf8Lossy(f[c.position]), c.number) << c.file << " " << c.code;
+    }
+    EXPECT_TRUE(found) << c.file << " " << c.code;
+  }
+}
+
+TEST_F(SampleOutput, ScanResolutionMatchesThePixelSizeOfTheRecords) {
+  // UTM fields count 0.1 mm of the printed sheet; the image pixel fields
+  // count scan pixels, so the TIFF resolution is 254 dpi over their ratio.
+  const struct {
+    const char* file;
+    int utm;     // position of the north-west easting
+    int pixels;  // position of the north-west x
+  } cases[] = {{"data25000_new/kanri2kw.csv", 41, 49},
+               {"data25000_new/kanri2kn.csv", 37, 45},
+               {"data200000/kanri.csv", 32, 40}};
+  int checked = 0;
+  for (const auto& c : cases) {
+    const fs::path folder = (Out() / c.file).parent_path();
+    const auto lines = Lines(ReadAll(Out() / c.file));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const auto f = Split(lines[i]);
+      fs::path image = folder / (f[0] + ".tif");
+      if (!fs::exists(image)) image = folder / f[0].substr(0, 4) / (f[0] + ".tif");
+      if (!fs::exists(image)) continue;
+      // North-west to north-east corner (corners 1 and 4).
+      const double printTenths = std::atof(f[c.utm + 6].c_str()) - std::atof(f[c.utm].c_str());
+      const double scanPixels = std::atof(f[c.pixels + 6].c_str()) - std::atof(f[c.pixels].c_str());
+      ASSERT_GT(scanPixels, 0.0) << image;
+      std::unique_ptr<TIFF, void (*)(TIFF*)> tif(TIFFOpen(image.c_str(), "r"), TIFFClose);
+      ASSERT_NE(tif, nullptr) << image;
+      float x = 0, y = 0;
+      std::uint16_t unit = 0;
+      ASSERT_EQ(TIFFGetField(tif.get(), TIFFTAG_XRESOLUTION, &x), 1) << image;
+      ASSERT_EQ(TIFFGetField(tif.get(), TIFFTAG_YRESOLUTION, &y), 1) << image;
+      ASSERT_EQ(TIFFGetField(tif.get(), TIFFTAG_RESOLUTIONUNIT, &unit), 1) << image;
+      EXPECT_EQ(unit, RESUNIT_INCH) << image;
+      EXPECT_NEAR(x, 254.0 * scanPixels / printTenths, 0.02 * x) << image;
+      EXPECT_FLOAT_EQ(x, y) << image;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 10);
+}
+
+TEST_F(SampleOutput, SheetsGiveTheirSizeAsShortAndOneLegendAsLong) {
+  // The map reader takes width and height only as SHORT; the legend reader
+  // also takes LONG.
+  int longLegends = 0, shortLegends = 0;
+  for (const fs::path& image : FilesWithExtensions({".tif"})) {
+    const CommandResult r = RunCommand("tiffdump " + Quote(image));
+    ASSERT_EQ(r.status, 0) << image;
+    const bool isLong = r.output.find("ImageWidth (256) LONG (4) 1<") != std::string::npos &&
+                        r.output.find("ImageLength (257) LONG (4) 1<") != std::string::npos;
+    const bool isShort = r.output.find("ImageWidth (256) SHORT (3) 1<") != std::string::npos &&
+                         r.output.find("ImageLength (257) SHORT (3) 1<") != std::string::npos;
+    EXPECT_TRUE(isLong || isShort) << image << "\n" << r.output;
+    if (image.parent_path() != Program()) {
+      EXPECT_TRUE(isShort) << image;
+    } else {
+      (isLong ? longLegends : shortLegends)++;
+    }
+  }
+  EXPECT_GE(longLegends, 1);
+  EXPECT_GE(shortLegends, 4);
+}
+
 TEST_F(SampleOutput, PathFileNamesTheDataFoldersAndVelmorIniHasEverySection) {
   const auto lines = Lines(ReadAll(Program() / "path.dat"));
   ASSERT_EQ(lines.size(), 10u);
@@ -275,6 +369,33 @@ TEST_F(SampleOutput, PathFileNamesTheDataFoldersAndVelmorIniHasEverySection) {
                                                         {"管理変換出力説明", "セットアップ時"}}) {
     EXPECT_NE(ini.GetString(section, key, "", 499), "") << section << " " << key;
   }
+}
+
+TEST_F(SampleOutput, InformationTextsBreakAtAWrittenBackslashN) {
+  // The first backslash of an information text starts a new line; a 0x5C
+  // trail byte (as in 表示) is part of its character and breaks nothing.
+  const auto ini = velmor::ProfileFile::Load(Program() / "tbl" / "velmor.ini");
+  int trailBytes = 0;
+  for (const char* section : {"世界測地説明", "新図式地形図説明", "外図郭説明"}) {
+    const std::string text = ini.GetString(section, "地形図情報", "", 499);
+    std::vector<std::size_t> breaks;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (velmor::IsSjisLeadByte(static_cast<unsigned char>(text[i]))) {
+        if (i + 1 < text.size() && text[i + 1] == '\\') ++trailBytes;
+        ++i;
+      } else if (text[i] == '\\') {
+        breaks.push_back(i);
+      }
+    }
+    const bool twoLines = std::string(section) != "外図郭説明";
+    ASSERT_EQ(breaks.size(), twoLines ? 1u : 0u) << section;
+    if (twoLines) {
+      EXPECT_EQ(text.substr(breaks[0], 2), "\\n") << section;
+      EXPECT_GT(breaks[0], 0u) << section;
+      EXPECT_LT(breaks[0] + 2, text.size()) << section;
+    }
+  }
+  EXPECT_GE(trailBytes, 1);
 }
 
 TEST_F(SampleOutput, ImageDatesMatchTheFileCreationDateOfTheirRecords) {
