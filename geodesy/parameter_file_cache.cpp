@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace velmor {
@@ -19,6 +20,32 @@ IndexedParameterFile::IndexedParameterFile(ParameterFile file) : file_(std::move
     if (const auto at = SheetPlacement(code, true)) placed200000_.push_back({*at, i});
     if (const auto at = SheetPlacement(code, false)) placedOther_.push_back({*at, i});
   }
+}
+
+const IndexedParameterFile::Placed* IndexedParameterFile::NearestPlacement(bool mesh200000,
+                                                                           GridPoint point) const {
+  const std::vector<Placed>& placed = Placements(mesh200000);
+  const std::tuple<bool, double, double> key{mesh200000, point.x, point.y};
+  std::lock_guard lock(nearestMutex_);
+  if (const auto it = nearest_.find(key); it != nearest_.end()) {
+    return it->second < 0 ? nullptr : &placed[static_cast<std::size_t>(it->second)];
+  }
+  long best = -1;
+  double bestDistance = 0.0;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const double dx = placed[i].position.x - point.x;
+    const double dy = placed[i].position.y - point.y;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    if (best < 0 || distance < bestDistance) {
+      best = static_cast<long>(i);
+      bestDistance = distance;
+    }
+  }
+  // A viewer asks about a handful of sheets; the bound only keeps a
+  // long-running converter or catalogue load from growing the map.
+  if (nearest_.size() >= 4096) nearest_.clear();
+  nearest_.emplace(key, best);
+  return best < 0 ? nullptr : &placed[static_cast<std::size_t>(best)];
 }
 
 long IndexedParameterFile::FirstLineWithPrefix(std::string_view key) const {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "geodesy/parameter_file.h"
@@ -38,10 +39,18 @@ class IndexedParameterFile {
     return mesh200000 ? placed200000_ : placedOther_;
   }
 
+  // The placement nearest to `point` (grid distance; the first of equally
+  // near ones), or nullptr when there is none. The overlays ask for the same
+  // sheet on every repaint, so answers are remembered.
+  const Placed* NearestPlacement(bool mesh200000, GridPoint point) const;
+
  private:
   ParameterFile file_;
   std::vector<std::size_t> byCode_;  // line indices sorted by code, then by index
   std::vector<Placed> placed200000_, placedOther_;
+  // Remembered answers of NearestPlacement: (kind, x, y) -> placement index, -1 for none.
+  mutable std::mutex nearestMutex_;
+  mutable std::map<std::tuple<bool, double, double>, long> nearest_;
 };
 
 // What the cache holds for one path.

@@ -95,6 +95,7 @@ class NearestSheet {
 
   bool active() const { return active_; }
   bool mesh200000() const { return mesh200000_; }
+  GridPoint point() const { return point_; }
 
   void Consider(const ParameterLine& line) {
     if (!active_) return;
@@ -181,11 +182,13 @@ std::optional<SheetShiftResult> IndexedPass(const ShiftLookupSettings& settings,
     return result;
   }
   if (nearest.active()) {
-    const ParameterLine* nearer = nullptr;
-    for (const IndexedParameterFile::Placed& placed : file.Placements(nearest.mesh200000())) {
-      if (nearest.Improves(placed.position)) nearer = &file.lines()[placed.line];
+    // The file's nearest placement decides as the whole file would: an
+    // earlier file's equally near line is kept.
+    const IndexedParameterFile::Placed* placed =
+        file.NearestPlacement(nearest.mesh200000(), nearest.point());
+    if (placed != nullptr && nearest.Improves(placed->position)) {
+      nearest.SetBest(file.lines()[placed->line]);
     }
-    if (nearer != nullptr) nearest.SetBest(*nearer);
   }
   return std::nullopt;
 }
