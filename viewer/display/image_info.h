@@ -21,6 +21,7 @@ struct ImageInfo {
   std::uint16_t compression = 0;             // tag 259: 1 uncompressed, otherwise PackBits
   std::int32_t rows_per_strip = 0;           // tag 278; 0 when the file does not give it
   std::vector<std::uint32_t> strip_offsets;  // tag 273, one per strip
+  std::vector<std::uint32_t> strip_byte_counts;  // tag 279; may be missing or shorter
   std::int16_t image_loaded = 0;             // 1 once an image was decoded since the last Open
 };
 

@@ -102,7 +102,7 @@ StripRowDecoder::StripRowDecoder(std::span<const std::uint8_t> file, const Image
   } else {
     rows_per_strip_ = std::max(info.height, 1);
   }
-  pos_ = file_.size();
+  pos_ = end_ = file_.size();
   next_strip_row_ = INT64_MAX;  // without strips every row is 0
   if (strips > 0) EnterStrip(0);
 }
@@ -110,6 +110,10 @@ StripRowDecoder::StripRowDecoder(std::span<const std::uint8_t> file, const Image
 void StripRowDecoder::EnterStrip(std::size_t strip) {
   strip_ = strip;
   pos_ = std::min<std::size_t>(info_.strip_offsets[strip], file_.size());
+  end_ = file_.size();
+  if (strip < info_.strip_byte_counts.size() && info_.strip_byte_counts[strip] > 0) {
+    end_ = std::min<std::size_t>(pos_ + info_.strip_byte_counts[strip], end_);
+  }
   next_strip_row_ = strip + 1 < info_.strip_offsets.size()
                         ? static_cast<std::int64_t>(strip + 1) * rows_per_strip_
                         : INT64_MAX;
@@ -117,9 +121,8 @@ void StripRowDecoder::EnterStrip(std::size_t strip) {
 
 void StripRowDecoder::DecodeRow(std::int32_t r, std::uint8_t* row) {
   while (r >= next_strip_row_) EnterStrip(strip_ + 1);
-  const std::size_t end = file_.size();
-  pos_ = packbits_ ? DecodePackBitsRow(file_.data(), pos_, end, row, info_.width, info_.stride)
-                   : DecodeRawRow(file_.data(), pos_, end, row, info_.width, info_.stride);
+  pos_ = packbits_ ? DecodePackBitsRow(file_.data(), pos_, end_, row, info_.width, info_.stride)
+                   : DecodeRawRow(file_.data(), pos_, end_, row, info_.width, info_.stride);
 }
 
 }  // namespace velmor

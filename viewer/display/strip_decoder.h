@@ -19,8 +19,9 @@ std::size_t DecodePackBitsRow(const std::uint8_t* src, std::size_t pos, std::siz
                               std::uint8_t* row, std::int32_t width, std::int32_t stride);
 
 // Walks the rows of an image top row first. Each strip is decoded from the
-// offset the file gives for it; within a strip the rows follow one another in
-// the stream. The last strip runs on to the last row. Rows whose strip lies
+// offset the file gives for it up to its byte count (to the end of the file
+// when the count is missing or 0); within a strip the rows follow one another
+// in the stream. The last strip runs on to the last row. Rows whose strip lies
 // outside the file, or that the data does not reach, come out as 0.
 class StripRowDecoder {
  public:
@@ -40,6 +41,7 @@ class StripRowDecoder {
   std::size_t strip_ = 0;
   std::int64_t next_strip_row_ = 0;
   std::size_t pos_ = 0;
+  std::size_t end_ = 0;  // end of the current strip's data
 };
 
 }  // namespace velmor

@@ -13,6 +13,7 @@ constexpr std::uint16_t kTagImageLength = 257;
 constexpr std::uint16_t kTagCompression = 259;
 constexpr std::uint16_t kTagStripOffsets = 273;
 constexpr std::uint16_t kTagRowsPerStrip = 278;
+constexpr std::uint16_t kTagStripByteCounts = 279;
 constexpr std::size_t kEntryBytes = 12;
 
 // Bounds-checked reads of 16- and 32-bit numbers in the file's byte order.
@@ -46,9 +47,10 @@ std::optional<std::uint32_t> ScalarValue(const ByteOrderReader& in, std::uint16_
   return std::nullopt;
 }
 
-// Strip offsets: values that fit in the four bytes of the entry are stored in
-// the entry itself, otherwise the entry holds the position of the array.
-std::vector<std::uint32_t> ReadStripOffsets(const ByteOrderReader& in, std::size_t file_size,
+// Strip offsets and byte counts: values that fit in the four bytes of the
+// entry are stored in the entry itself, otherwise the entry holds the
+// position of the array.
+std::vector<std::uint32_t> ReadStripValues(const ByteOrderReader& in, std::size_t file_size,
                                             std::uint16_t type, std::uint32_t count,
                                             std::size_t value_pos) {
   std::vector<std::uint32_t> offsets;
@@ -92,7 +94,11 @@ int ParseFirstDirectory(std::span<const std::uint8_t> file, ImageInfo& info) {
     const std::uint32_t count = *in.U32(entry + 4);
     const std::size_t value_pos = entry + 8;
     if (tag == kTagStripOffsets) {
-      info.strip_offsets = ReadStripOffsets(in, file.size(), type, count, value_pos);
+      info.strip_offsets = ReadStripValues(in, file.size(), type, count, value_pos);
+      continue;
+    }
+    if (tag == kTagStripByteCounts) {
+      info.strip_byte_counts = ReadStripValues(in, file.size(), type, count, value_pos);
       continue;
     }
     const auto value = ScalarValue(in, type, value_pos);

@@ -203,6 +203,14 @@ TEST(TiffDecoding, DamagedFilesDecodeWhatIsThere) {
     ASSERT_EQ(d.header_code, 0);
     for (int r = 0; r < 4; ++r) EXPECT_EQ(d.rows[r], image[r]);
     for (int r = 8; r < 12; ++r) EXPECT_EQ(d.rows[r], image[r]);
+    // The short strip ends at its byte count: its last rows are 0, not
+    // pixels made from the next strip's data.
+    for (int r = 4; r < 8; ++r) {
+      for (int c = 0; c < 40; ++c) {
+        EXPECT_TRUE(d.rows[r][c] == image[r][c] || d.rows[r][c] == 0) << r << ", " << c;
+      }
+    }
+    EXPECT_EQ(d.rows[7], Bytes(40, 0));
   }
   {
     SCOPED_TRACE("strip offset past the end of the file");
