@@ -1,5 +1,7 @@
 #include "viewer/selection/candidate_records.h"
 
+#include <array>
+
 #include <vector>
 
 #include "catalogue/kanri_text.h"
@@ -53,6 +55,18 @@ std::array<GridPoint, 4> CornerGrid(const CornerTexts& corners, std::string_view
   return WorldCornerGridToTokyo(corners, shifts);
 }
 
+// The three names and three survey texts every plain management file line
+// has, cut to the dialogs' widths.
+void SetPlainTexts(SheetCandidate& e, std::array<std::string_view, 3> names,
+                   std::array<std::string_view, 3> survey) {
+  e.name = Cut(names[0], kPlainNameBytes);
+  e.name2 = Cut(names[1], kPlainFreeTextBytes);
+  e.name3 = Cut(names[2], kPlainFreeTextBytes);
+  e.surveyBasic = Cut(survey[0], kPlainHistoryBytes);
+  e.surveyResurvey = Cut(survey[1], kPlainHistoryBytes);
+  e.surveyRevision = Cut(survey[2], kPlainHistoryBytes);
+}
+
 }  // namespace
 
 SheetCandidate CandidateFromRecord(const KANRI2K& r) {
@@ -85,13 +99,8 @@ SheetCandidate CandidateFromKanriRecord(const KANRI2K& r, const CornerDatumOf& d
   SheetCandidate e;
   e.frameType = 0;
   SetFileNames(e, r.fileName, kCode25000And50000);
-  e.name = Cut(r.name, kPlainNameBytes);
-  e.name2 = Cut(r.name2, kPlainFreeTextBytes);
-  e.name3 = Cut(r.name3, kPlainFreeTextBytes);
+  SetPlainTexts(e, {r.name, r.name2, r.name3}, {r.surveyBasic, r.surveyResurvey, r.surveyRevision});
   e.name4 = Cut(r.name4, kPlainFreeTextBytes);
-  e.surveyBasic = Cut(r.surveyBasic, kPlainHistoryBytes);
-  e.surveyResurvey = Cut(r.surveyResurvey, kPlainHistoryBytes);
-  e.surveyRevision = Cut(r.surveyRevision, kPlainHistoryBytes);
   e.surveyPartial = Cut(r.surveyPartial, kPlainHistoryBytes);
   e.publicationDate = Cut(r.publicationDate, kPlainHistoryBytes);
   // Only the world-datum layout has the file creation date; position 60 of
@@ -106,13 +115,8 @@ SheetCandidate CandidateFrom50000Line(const Sheet50000Line& s, const CornerDatum
   SheetCandidate e;
   e.frameType = 0;
   SetFileNames(e, s.fileName, kCode25000And50000);
-  e.name = Cut(s.name, kPlainNameBytes);
-  e.name2 = Cut(s.name2, kPlainFreeTextBytes);
-  e.name3 = Cut(s.name3, kPlainFreeTextBytes);
+  SetPlainTexts(e, {s.name, s.name2, s.name3}, {s.survey[0], s.survey[1], s.survey[2]});
   e.name4 = Cut(s.name4, kPlainFreeTextBytes);
-  e.surveyBasic = Cut(s.survey[0], kPlainHistoryBytes);
-  e.surveyResurvey = Cut(s.survey[1], kPlainHistoryBytes);
-  e.surveyRevision = Cut(s.survey[2], kPlainHistoryBytes);
   e.surveyPartial = Cut(s.survey[3], kPlainHistoryBytes);
   e.publicationDate = Cut(s.publicationDate, kPlainHistoryBytes);
   e.corners = CornerGrid(s.corners, s.fileName, e.sheetCode, datum);
@@ -124,12 +128,7 @@ SheetCandidate CandidateFrom200000Line(const Sheet200000Line& s, const CornerDat
   e.frameType = 0;
   e.displayFlag = 1;
   SetFileNames(e, s.fileName, kCode200000);
-  e.name = Cut(s.name, kPlainNameBytes);
-  e.name2 = Cut(s.name2, kPlainFreeTextBytes);
-  e.name3 = Cut(s.name3, kPlainFreeTextBytes);
-  e.surveyBasic = Cut(s.history[0], kPlainHistoryBytes);
-  e.surveyResurvey = Cut(s.history[1], kPlainHistoryBytes);
-  e.surveyRevision = Cut(s.history[2], kPlainHistoryBytes);
+  SetPlainTexts(e, {s.name, s.name2, s.name3}, {s.history[0], s.history[1], s.history[2]});
   e.publicationDate = Cut(s.history[3], kPlainHistoryBytes);
   e.corners = CornerGrid(s.corners, s.fileName, e.sheetCode, datum);
   return e;
@@ -142,12 +141,7 @@ SheetCandidate CandidateFromKanri2kzLine(std::string_view line) {
   e.sheetCode = Cut(s.sheetCode, kSheetCodeBytes);
   e.fileName = Cut(s.fileName, kFileNameBytes);
   e.altFileName = Cut(s.altFileName, kFileNameBytes);
-  e.name = Cut(s.name, kPlainNameBytes);
-  e.name2 = Cut(s.name2, kPlainFreeTextBytes);
-  e.name3 = Cut(s.name3, kPlainFreeTextBytes);
-  e.surveyBasic = Cut(s.history[0], kPlainHistoryBytes);
-  e.surveyResurvey = Cut(s.history[1], kPlainHistoryBytes);
-  e.surveyRevision = Cut(s.history[2], kPlainHistoryBytes);
+  SetPlainTexts(e, {s.name, s.name2, s.name3}, {s.history[0], s.history[1], s.history[2]});
   e.publicationDate = Cut(s.history[3], kPlainHistoryBytes);
   e.corners = TokyoCornerGrid(s.tokyoCorners);
   // The display flag (position 3) and the name keys of the insets

@@ -134,12 +134,7 @@ void SelectionDialogBase::ShowChosenName(int index) {
   }
 }
 
-void SelectionDialogBase::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    QDialog::mousePressEvent(event);
-    return;
-  }
-  const QPoint p = event->position().toPoint();
+void SelectionDialogBase::ChooseFrameAt(QPoint p) {
   if (const auto chosen =
           ApplyFrameClick(memory().selection, memory().candidates, CurrentLayout(), p.x(), p.y())) {
     ShowChosenName(*chosen);
@@ -147,17 +142,20 @@ void SelectionDialogBase::mousePressEvent(QMouseEvent* event) {
   }
 }
 
+void SelectionDialogBase::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QDialog::mousePressEvent(event);
+    return;
+  }
+  ChooseFrameAt(event->position().toPoint());
+}
+
 void SelectionDialogBase::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!DoubleClickButton(event->button())) {
     QDialog::mouseDoubleClickEvent(event);
     return;
   }
-  const QPoint p = event->position().toPoint();
-  if (const auto chosen =
-          ApplyFrameClick(memory().selection, memory().candidates, CurrentLayout(), p.x(), p.y())) {
-    ShowChosenName(*chosen);
-    update();
-  }
+  ChooseFrameAt(event->position().toPoint());
   accept();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <string>
 #include <string_view>
@@ -68,6 +69,8 @@ class SelectionDialogBase : public QDialog {
 
  private:
   void ShowChosenName(int index);
+  // A click on the map: the frame under `p` becomes the chosen sheet.
+  void ChooseFrameAt(QPoint p);
 
   SelectionSession& session_;
   const SelectionHooks& hooks_;
