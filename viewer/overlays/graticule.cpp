@@ -250,14 +250,9 @@ OverlayDrawing ComputeGraticule(const SheetState& sheet, const OverlayView& view
   }
   const ViewRect client = ClientInView(view);
   const ViewRect image = ImageInView(view);
-  const double k = view.mapping.scale > 0.0 ? view.mapping.scale : 1.0;
-  const auto& c = sheet.frame.cornerPx;
-  // The frame's edges at the same truncation as its corners, so that a line
-  // on an edge (a new-frame sheet's minute frame) is kept at every scale.
-  const int westEdge = view.mapping.offsetX + TruncSnapped(c[kCornerNw].x / k);
-  const int eastEdge = view.mapping.offsetX + TruncSnapped(c[kCornerNe].x / k);
-  const int northEdge = view.mapping.offsetY + TruncSnapped(c[kCornerNw].y / k);
-  const int southEdge = view.mapping.offsetY + TruncSnapped(c[kCornerSw].y / k);
+  const ViewRect edges = FrameEdgesInView(sheet, view);
+  const int westEdge = edges.left, eastEdge = edges.right;
+  const int northEdge = edges.top, southEdge = edges.bottom;
   const bool labels = LabelsShown(sheet, view.mapKind);
 
   for (int h = ranges.lon.first; h <= ranges.lon.last; h += ranges.lon.step) {

@@ -42,12 +42,9 @@ void AppendLines(OverlayDrawing& out, const SheetState& sheet, const OverlayView
   const double bottom = std::abs(f.sw.x - f.se.x) / lonSpan;
   const double west = std::abs(f.nw.y - f.sw.y) / latSpan;
   const double east = std::abs(f.ne.y - f.se.y) / latSpan;
-  const double k = view.mapping.scale > 0.0 ? view.mapping.scale : 1.0;
-  const auto& c = sheet.frame.cornerPx;
-  const int westEdge = view.mapping.offsetX + TruncSnapped(c[kCornerNw].x / k);
-  const int eastEdge = view.mapping.offsetX + TruncSnapped(c[kCornerNe].x / k);
-  const int northEdge = view.mapping.offsetY + TruncSnapped(c[kCornerNw].y / k);
-  const int southEdge = view.mapping.offsetY + TruncSnapped(c[kCornerSw].y / k);
+  const ViewRect edges = FrameEdgesInView(sheet, view);
+  const int westEdge = edges.left, eastEdge = edges.right;
+  const int northEdge = edges.top, southEdge = edges.bottom;
   const ViewRect image = ImageInView(view);
   const Ranges r = RangesFor(view.mapKind);
   for (int i = -r.lonMultiple;; ++i) {

@@ -52,6 +52,14 @@ ViewRect ImageInView(const OverlayView& view) {
           m.offsetY + TruncSnapped(view.imageHeight / k)};
 }
 
+ViewRect FrameEdgesInView(const SheetState& sheet, const OverlayView& view) {
+  const ViewMapping& m = view.mapping;
+  const double k = m.scale > 0.0 ? m.scale : 1.0;
+  const auto& c = sheet.frame.cornerPx;
+  return {m.offsetX + TruncSnapped(c[kCornerNw].x / k), m.offsetY + TruncSnapped(c[kCornerNw].y / k),
+          m.offsetX + TruncSnapped(c[kCornerNe].x / k), m.offsetY + TruncSnapped(c[kCornerSw].y / k)};
+}
+
 double SecondsOf(const DmsAngle& angle) {
   return angle.degrees * 3600.0 + angle.minutes * 60.0 + angle.seconds;
 }

@@ -75,6 +75,11 @@ ViewRect ClientInView(const OverlayView& view);
 // The image's extent in view coordinates.
 ViewRect ImageInView(const OverlayView& view);
 
+// The frame's west, north, east and south edges in view coordinates (its
+// north-west, north-east and south-west pixel corners), at the same
+// truncation as the corners, so that a line on an edge is kept at every scale.
+ViewRect FrameEdgesInView(const SheetState& sheet, const OverlayView& view);
+
 // The world-datum north-west corner of a 1:25,000 sheet in seconds: the
 // catalogue's values for frame types 1 and 2, else the frame's north-west
 // edges plus the north-west shifts of the lookup, less a millionth of a second.
