@@ -6,6 +6,7 @@
 
 #include "catalogue/kanri_file.h"
 #include "catalogue/kanri_text.h"
+#include "common/sjis_text.h"
 
 namespace velmor {
 
@@ -32,20 +33,30 @@ void LoadDataCatalogue(CDataKanri& catalogue, Index& index, const KanriSource& s
 
 namespace {
 
-// Calls onLine(line) for every data line of the file, and onProgress with the
-// fraction of the file read after each line. False when it cannot be opened.
+// Reads one basic file: onLine(line) for every data line, returning whether
+// the line was kept, and onProgress with the fraction of the file read after
+// each line.
 template <typename OnLine, typename OnProgress>
-bool ForEachDataLine(const std::filesystem::path& path, OnLine&& onLine, OnProgress&& onProgress) {
+BasicFileState ReadBasicFile(const std::filesystem::path& path, OnLine&& onLine,
+                             OnProgress&& onProgress) {
+  if (!ResolveNoCase(path)) return BasicFileState::kMissing;
   const std::optional<std::string> contents = ReadWholeFile(path);
-  if (!contents) return false;
+  if (!contents) return BasicFileState::kNotRead;
   std::vector<std::size_t> ends;
   const std::vector<std::string_view> lines = SplitFileLines(*contents, &ends);
   const double length = contents->empty() ? 1.0 : static_cast<double>(contents->size());
+  bool whole = true;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (!lines[i].empty()) onLine(lines[i]);
+    // A line cut to the buffer would be written back cut.
+    const std::string_view raw(contents->data() + ends[i - 1], ends[i] - ends[i - 1]);
+    if (StripLineEnd(raw).size() != lines[i].size()) {
+      whole = false;
+    } else if (!lines[i].empty() && !onLine(lines[i])) {
+      whole = false;
+    }
     onProgress(static_cast<double>(ends[i]) / length);
   }
-  return true;
+  return whole ? BasicFileState::kRead : BasicFileState::kNotRead;
 }
 
 }  // namespace
@@ -66,28 +77,38 @@ BasicLoadResult LoadBasicManagementFiles(ProgramCatalogues& catalogues,
       progress.store(from + static_cast<int>(span * fraction));
     };
   };
+  // Records that no sheet-name row lists are kept but offer no region.
+  RegionSet unlisted;
   auto addTo = [&](CKanri2k& catalogue, KANRI2K (*parse)(std::string_view)) {
-    return [&catalogues, &catalogue, &lookup, parse](std::string_view line) {
-      if (!AddRecord(catalogue.Records(), catalogues.regions, parse(line), lookup,
-                     CornerDatum::kWorld)) {
-        ++catalogues.skipped;
+    RegionSet& regions =
+        result.sheetNames == BasicFileState::kMissing ? unlisted : catalogues.regions;
+    return [&catalogues, &catalogue, &regions, &lookup, parse](std::string_view line) {
+      if (AddRecord(catalogue.Records(), regions, parse(line), lookup, CornerDatum::kWorld)) {
+        return true;
       }
+      ++catalogues.skipped;
+      return false;
     };
   };
 
-  result.sheetNamesFound = ForEachDataLine(
+  result.sheetNames = ReadBasicFile(
       programFolder / "kanri2ktn.csv",
-      [&](std::string_view line) { catalogues.sheetNames.Append(ParseSheetNameRow(line)); },
+      [&](std::string_view line) {
+        KANRI2KTN row = ParseSheetNameRow(line);
+        if (!HashArray::BucketOf(row.fileName)) {
+          ++catalogues.skipped;
+          return false;
+        }
+        catalogues.sheetNames.Append(std::move(row));
+        return true;
+      },
       report(0, 40));
-  if (result.sheetNamesFound) {
-    progress.store(30);
-    if (ForEachDataLine(programFolder / "kanri2kw.csv",
-                        addTo(catalogues.newFrame, ParseNewFrameLine), report(30, 30))) {
-      progress.store(70);
-      ForEachDataLine(programFolder / "kanri2kn.csv", addTo(catalogues.oldFrame, ParseOldFrameLine),
-                      [](double) {});
-    }
-  }
+  progress.store(30);
+  result.newFrame = ReadBasicFile(programFolder / "kanri2kw.csv",
+                                  addTo(catalogues.newFrame, ParseNewFrameLine), report(30, 30));
+  progress.store(70);
+  result.oldFrame = ReadBasicFile(programFolder / "kanri2kn.csv",
+                                  addTo(catalogues.oldFrame, ParseOldFrameLine), [](double) {});
   result.skipped = catalogues.skipped;
   progress.store(100);
   return result;

@@ -18,15 +18,28 @@ namespace velmor {
 void LoadDataCatalogue(CDataKanri& catalogue, Index& index, const KanriSource& source,
                        int arrangement25000, const ShiftLookup& lookup);
 
+// What the load made of one basic file.
+enum class BasicFileState {
+  kMissing,  // not in the program folder
+  kRead,     // read whole: every data line is in the catalogue
+  kNotRead,  // there, but it could not be read, or held lines that cannot be kept
+};
+
 struct BasicLoadResult {
-  bool sheetNamesFound = false;  // kanri2ktn.csv could be opened
-  std::size_t skipped = 0;       // records whose file name has no bucket
+  BasicFileState sheetNames = BasicFileState::kMissing;  // kanri2ktn.csv
+  BasicFileState newFrame = BasicFileState::kMissing;    // kanri2kw.csv
+  BasicFileState oldFrame = BasicFileState::kMissing;    // kanri2kn.csv
+  std::size_t skipped = 0;                               // lines whose file name can name no sheet
 };
 
 // Reads kanri2ktn.csv, kanri2kw.csv and kanri2kn.csv of the program folder
-// into `catalogues` (emptied first). Without kanri2ktn.csv nothing is read;
-// without kanri2kw.csv kanri2kn.csv is not read either. `progress` runs from
-// 0 to 100 and may be read from another thread while this runs.
+// into `catalogues` (emptied first). Every file that is there is read, so
+// that writing the catalogues back keeps all its lines. The sheet-name list
+// is what offers the viewer's own sheets: without kanri2ktn.csv the records
+// of the other two enter no region. A line longer than the line buffer, or
+// one whose file name can name no sheet, is not kept and makes its file
+// kNotRead. `progress` runs from 0 to 100 and may be read from another
+// thread while this runs.
 BasicLoadResult LoadBasicManagementFiles(ProgramCatalogues& catalogues,
                                          const std::filesystem::path& programFolder,
                                          const ShiftLookup& lookup, std::atomic<int>& progress);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/kanri_file.h"
 #include "catalogue/kanri_text.h"
 
 namespace velmor {
@@ -73,6 +74,23 @@ int CMapn::CompareDate(std::size_t i, std::string_view eraDate) const {
   }
   if (rowDate == given) return 0;
   return given < rowDate ? 1 : -1;
+}
+
+std::optional<std::vector<MAPNAME>> ReadSheetNameFile(const std::filesystem::path& path) {
+  const std::optional<std::string> contents = ReadWholeFile(path);
+  if (!contents) return std::nullopt;
+  const std::vector<std::string_view> lines = SplitFileLines(*contents);
+  std::vector<MAPNAME> rows;
+  for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(ParseSheetNameListRow(lines[i]));
+  return rows;
+}
+
+const MAPNAME* FindSheetNameFileRow(const std::vector<MAPNAME>& rows, std::string_view fileName,
+                                    std::int16_t nameKey1, std::int16_t nameKey2) {
+  for (const MAPNAME& r : rows) {
+    if (r.fileName == fileName && r.nameKey1 == nameKey1 && r.nameKey2 == nameKey2) return &r;
+  }
+  return nullptr;
 }
 
 }  // namespace velmor

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,5 +52,14 @@ class CMapn : public SheetNameRows {
   // Throws std::out_of_range for an index past the end.
   int CompareDate(std::size_t i, std::string_view eraDate) const;
 };
+
+// The rows of a sheet-name file kanri2kt.csv in file order (header skipped,
+// quoted stretches honoured, so a name may hold a comma); nullopt when the
+// file cannot be opened. The name is matched without regard to case.
+std::optional<std::vector<MAPNAME>> ReadSheetNameFile(const std::filesystem::path& path);
+
+// The row with exactly that file name and those name keys, or nullptr.
+const MAPNAME* FindSheetNameFileRow(const std::vector<MAPNAME>& rows, std::string_view fileName,
+                                    std::int16_t nameKey1, std::int16_t nameKey2);
 
 }  // namespace velmor

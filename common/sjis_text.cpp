@@ -16,6 +16,21 @@ std::string_view CutToByteWidth(std::string_view text, std::size_t maxBytes) {
   return text.substr(0, i);
 }
 
+std::optional<std::size_t> FindMalformedCp932(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (IsSjisLeadByte(byte)) {
+      if (i + 1 >= text.size() || !IsSjisTrailByte(static_cast<unsigned char>(text[i + 1]))) {
+        return i;
+      }
+      ++i;
+    } else if (byte == 0x80 || byte == 0xA0 || byte >= 0xFD) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
 std::string_view StripLineEnd(std::string_view text) {
   if (!text.empty() && text.back() == '\n') {
     text.remove_suffix(1);

@@ -38,6 +38,15 @@ bool EndsInCsv(const std::filesystem::path& file) {
   return last == ".CSV";
 }
 
+// False, with the message, when the source is not CP932 text. A source that
+// cannot be opened passes: the checks after this one report it.
+bool AcceptSourceEncoding(const std::filesystem::path& sourceFile, Prompter& prompter) {
+  const long line = CheckSourceEncoding(sourceFile);
+  if (line <= 0) return true;
+  Tell(prompter, ct::NotCp932Source(sourceFile.string(), line));
+  return false;
+}
+
 }  // namespace
 
 bool AcceptSourceFields(int result, int target, const std::filesystem::path& sourceFile,
@@ -67,6 +76,7 @@ bool ChooseSourceFile(ConverterState& state, Prompter& prompter) {
   const std::optional<std::filesystem::path> chosen = prompter.ChooseFileToOpen(choice);
   if (!chosen) return false;
   const std::filesystem::path file = WithCsvExtension(*chosen);
+  if (!AcceptSourceEncoding(file, prompter)) return false;
   if (!AcceptSourceFields(CheckSourceFields(file, state.target), state.target, file, prompter)) {
     return false;
   }
@@ -112,6 +122,8 @@ ConversionOutcome ExecuteConversion(ConverterState& state, Prompter& prompter,
   }
   if (PathIsTaken(state.outputFile) && !Ask(prompter, ct::kAskOverwrite)) return outcome;
 
+  // Read as CP932 bytes, another encoding would also mislead the kind check.
+  if (!AcceptSourceEncoding(state.sourceFile, prompter)) return outcome;
   const int kind = InferSourceKind(state.sourceFile);
   if (kind != ct::MapKindOfTarget(state.target)) {
     if (kind >= 1 && kind <= 3) {

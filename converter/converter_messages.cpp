@@ -34,6 +34,13 @@ std::string WithPath(std::string_view format, std::string_view path) {
   return text;
 }
 
+std::string NotCp932Source(std::string_view path, long line) {
+  // The number first, so that a "%d" in the path stays as it is.
+  std::string format(kNotCp932Source);
+  format.replace(format.find("%d"), 2, std::to_string(line));
+  return WithPath(format, path);
+}
+
 std::string_view NotKanriOfKind(int mapKind) {
   switch (mapKind) {
     case 1:

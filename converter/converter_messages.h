@@ -33,6 +33,11 @@ inline constexpr std::string_view kNotKanri200000 =
 inline constexpr std::string_view kWorldDatumFile =
     "指定されたファイル(%s)"
     "は、世界測地の管理ファイルです。\n\n日本測地系の管理ファイルを指定してください。";
+// A source that is not CP932 text (a catalogue saved again as UTF-8, say);
+// "%d" is the line of the first byte that breaks the encoding.
+inline constexpr std::string_view kNotCp932Source =
+    "指定されたファイル(%s)は、%d 行目の文字コードが Shift-JIS(CP932) ではありません。\n\n"
+    "Shift-JIS(CP932) で保存された管理ファイルを指定してください。";
 
 // Choosing the output file.
 inline constexpr std::string_view kOutputDialogCaption = "出力ファイルの設定";
@@ -98,6 +103,9 @@ inline constexpr std::string_view kResultInfo2 =
 
 // "%s" replaced by `path` (the first occurrence only).
 std::string WithPath(std::string_view format, std::string_view path);
+
+// kNotCp932Source with the path and the line number.
+std::string NotCp932Source(std::string_view path, long line);
 
 // The map kind of a target (1 to 4): 1, 2 or 3; the nationwide target 4 is 3.
 constexpr int MapKindOfTarget(int target) { return target == 4 ? 3 : target; }

@@ -61,6 +61,17 @@ int CheckSourceFields(const std::filesystem::path& sourceFile, int target) {
   }
 }
 
+long CheckSourceEncoding(const std::filesystem::path& sourceFile) {
+  const std::optional<std::string> bytes = ReadFileBytes(sourceFile);
+  if (!bytes) return -1;
+  // Editors that save UTF-8 often begin with its byte-order mark; EF BB is no
+  // CP932 character, though the byte rule alone lets it pass.
+  if (bytes->starts_with("\xEF\xBB\xBF")) return 1;
+  const std::optional<std::size_t> bad = FindMalformedCp932(*bytes);
+  if (!bad) return 0;
+  return 1 + static_cast<long>(std::count(bytes->begin(), bytes->begin() + *bad, '\n'));
+}
+
 int CheckParameterFile(const std::filesystem::path& parameterFile, int mapKind) {
   const std::optional<std::vector<std::string>> lines = ReadLeadingLines(parameterFile, 3);
   if (!lines) return -1;

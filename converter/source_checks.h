@@ -20,6 +20,14 @@ int InferSourceKind(const std::filesystem::path& sourceFile);
 //   targets 3, 4: 47 -> 1, 58 -> 2
 int CheckSourceFields(const std::filesystem::path& sourceFile, int target);
 
+// Whether the whole source is CP932 text, every lead byte followed by a
+// trail byte (FindMalformedCp932): 0 when it is, else the line (from 1)
+// that holds the first byte breaking the encoding (1 for a UTF-8
+// byte-order mark); -1 cannot be opened.
+// A management file saved again in another encoding would otherwise be
+// copied into an output of mixed encodings.
+long CheckSourceEncoding(const std::filesystem::path& sourceFile);
+
 // The first data line (third line) of a conversion parameter file: 8
 // separators (for map kind 1 also the 2 of the one-pair layout), and a first
 // field whose first four characters read as an integer from 3000 to 7000.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_lookup.h"
 #include "geodesy/grid.h"
 
 namespace velmor {
@@ -54,7 +55,11 @@ std::vector<Pass> PassesOf(const ShiftLookupSettings& settings) {
     passes.push_back({settings.replacementFile, ShiftSource::kReplacementFile});
   }
   const std::string name = DefaultFileName(settings.mapKind);
-  if (!name.empty()) passes.push_back({settings.tableFolder / name, ShiftSource::kDefaultFile});
+  if (name.empty()) return passes;
+  // Data discs carry upper-case names (25_2000.PRM).
+  passes.push_back(
+      {FindFileNoCase(settings.tableFolder, name).value_or(settings.tableFolder / name),
+       ShiftSource::kDefaultFile});
   return passes;
 }
 
@@ -229,8 +234,8 @@ SheetShiftResult ShiftLookupBatch::Lookup(std::string_view fullCode, std::string
 SheetShiftResult LookupSheetShifts(const ShiftLookupSettings& settings, std::string_view fullCode,
                                    std::string_view shortCode, double latitudeSeconds,
                                    double longitudeSeconds, ParameterFileCache& cache) {
-  return ShiftLookupBatch(settings, cache).Lookup(fullCode, shortCode, latitudeSeconds,
-                                                  longitudeSeconds);
+  return ShiftLookupBatch(settings, cache)
+      .Lookup(fullCode, shortCode, latitudeSeconds, longitudeSeconds);
 }
 
 SheetShiftResult LookupSheetShiftsUncached(const ShiftLookupSettings& settings,

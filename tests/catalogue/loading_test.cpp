@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "catalogue/catalogue_loading.h"
 #include "catalogue/discovery.h"
@@ -176,25 +177,71 @@ TEST(RegionList, TwoHundredLinesAndOnlyRegionsWithSheets) {
   EXPECT_TRUE(list.regionCodes.empty());
 }
 
-TEST(BasicFiles, NothingIsReadWithoutTheSheetNameFile) {
+// Each basic file that is there is read, whichever of the others is missing;
+// records that no sheet-name row can list enter no region.
+TEST(BasicFiles, EveryFileThatIsThereIsRead) {
   TempFolder folder;
   folder.Write("kanri2kw.csv",
                Line(133) + "\n" + testing::NewFrameLine("533945", 1, "", "", "") + "\n");
   ProgramCatalogues catalogues;
   std::atomic<int> progress{-1};
-  EXPECT_FALSE(
-      LoadBasicManagementFiles(catalogues, folder.path(), FixedShift{}, progress).sheetNamesFound);
-  EXPECT_EQ(catalogues.newFrame.Records().Count(), 0u);
+  BasicLoadResult result =
+      LoadBasicManagementFiles(catalogues, folder.path(), FixedShift{}, progress);
+  EXPECT_EQ(result.sheetNames, BasicFileState::kMissing);
+  EXPECT_EQ(result.newFrame, BasicFileState::kRead);
+  EXPECT_EQ(result.oldFrame, BasicFileState::kMissing);
+  EXPECT_EQ(catalogues.newFrame.Records().Count(), 1u);
+  EXPECT_TRUE(catalogues.regions.empty());
   EXPECT_EQ(progress.load(), 100);
 
-  // Without kanri2kw.csv, kanri2kn.csv is not read either.
-  folder.Write("kanri2ktn.csv", "\n1,533945,1,,,a,b,c,d,533945,25000,,,H1.1.1\n");
+  folder.Write("kanri2ktn.csv", "\n2,533946,1,,,a,b,c,d,533946,25000,,,H1.1.1\n");
   std::filesystem::remove(folder.path() / "kanri2kw.csv");
-  folder.Write("kanri2kn.csv", Line(65) + "\n" + testing::OldFrameLine("533945", 1, "") + "\n");
-  EXPECT_TRUE(
-      LoadBasicManagementFiles(catalogues, folder.path(), FixedShift{}, progress).sheetNamesFound);
+  folder.Write("KANRI2KN.CSV", Line(65) + "\n" + testing::OldFrameLine("533946", 1, "") + "\n");
+  result = LoadBasicManagementFiles(catalogues, folder.path(), FixedShift{}, progress);
+  EXPECT_EQ(result.sheetNames, BasicFileState::kRead);
+  EXPECT_EQ(result.newFrame, BasicFileState::kMissing);
+  EXPECT_EQ(result.oldFrame, BasicFileState::kRead);
   EXPECT_EQ(catalogues.sheetNames.RowCount(), 1u);
-  EXPECT_EQ(catalogues.oldFrame.Records().Count(), 0u);
+  EXPECT_EQ(catalogues.newFrame.Records().Count(), 0u);
+  EXPECT_EQ(catalogues.oldFrame.Records().Count(), 1u);
+  EXPECT_EQ(catalogues.regions, RegionSet{5339});
+}
+
+struct UnreadCase {
+  const char* file;
+  std::string contents;  // empty: a folder of that name, which cannot be read
+  const char* reason;
+};
+
+// A file that is there but cannot be read whole is reported as not read; its
+// good lines are still loaded.
+TEST(BasicFiles, AFileThatCannotBeReadWholeIsNotRead) {
+  const std::string ok = testing::NewFrameLine("533945", 1, "", "", "");
+  const std::vector<UnreadCase> cases = {
+      {"kanri2kw.csv", "", "a folder"},
+      {"kanri2kw.csv", Line(133) + "\n" + ok + "\n\x89PNG\x1a\x01\n\xff\xfe,1\n",
+       "file names that name no sheet"},
+      {"kanri2kw.csv", Line(133) + "\n" + ok + "\n" + ok + std::string(2000, 'x') + "\n",
+       "a line longer than the line buffer"},
+      {"kanri2ktn.csv", "\n1,533945,1,,,a,,,,,25000,,,\nhello\n", "a row without a file name"},
+  };
+  for (const UnreadCase& c : cases) {
+    SCOPED_TRACE(c.reason);
+    TempFolder folder;
+    if (c.contents.empty()) {
+      std::filesystem::create_directory(folder.path() / c.file);
+    } else {
+      folder.Write(c.file, c.contents);
+    }
+    ProgramCatalogues catalogues;
+    std::atomic<int> progress{0};
+    const BasicLoadResult result =
+        LoadBasicManagementFiles(catalogues, folder.path(), FixedShift{}, progress);
+    const bool sheetNames = std::string(c.file) == "kanri2ktn.csv";
+    EXPECT_EQ(sheetNames ? result.sheetNames : result.newFrame, BasicFileState::kNotRead);
+    EXPECT_EQ(sheetNames ? catalogues.sheetNames.RowCount() : catalogues.newFrame.Records().Count(),
+              c.contents.empty() ? 0u : 1u);
+  }
 }
 
 TEST(BasicFiles, ProgressCanBeWatchedFromAnotherThread) {

@@ -34,7 +34,8 @@ TEST(Cp932, RoundTripsJapaneseTextAndBackslash) {
 }
 
 TEST(Cp932, AgreesWithNkf) {
-  const std::string utf8 = "数値地図２５０００（地図画像）東京";
+  // Katakana, full-width digits and brackets, kanji and the ASCII forms.
+  const std::string utf8 = "「ルセナ25000(地図画像)」ルセナ２５０００（地図画像）東京";
   const auto cp932 = Utf8ToCp932(utf8);
   ASSERT_TRUE(cp932);
   EXPECT_EQ(RunFilter("nkf -W -s --cp932", utf8), *cp932);
@@ -42,13 +43,17 @@ TEST(Cp932, AgreesWithNkf) {
 }
 
 TEST(Cp932, ExactConversionRefusesWhatCannotBeHeld) {
-  EXPECT_FALSE(Utf8ToCp932("Ω€😀"));          // the emoji has no CP932 code
-  EXPECT_FALSE(Cp932ToUtf8("\x82"));           // lead byte without trail byte
-  EXPECT_FALSE(Utf8ToCp932("\xff\xfe"));       // not UTF-8
+  EXPECT_FALSE(Utf8ToCp932("Ω€😀"));       // the emoji has no CP932 code
+  EXPECT_FALSE(Cp932ToUtf8("\x82"));      // lead byte without trail byte
+  EXPECT_FALSE(Utf8ToCp932("\xff\xfe"));  // not UTF-8
 }
 
 TEST(Cp932, LossyConversionKeepsTheRest) {
-  EXPECT_EQ(Cp932ToUtf8Lossy("A\x82\x60" "\xFD" "B"), "AＡ\xEF\xBF\xBD" "B");
+  EXPECT_EQ(Cp932ToUtf8Lossy("A\x82\x60"
+                             "\xFD"
+                             "B"),
+            "AＡ\xEF\xBF\xBD"
+            "B");
   EXPECT_EQ(Utf8ToCp932Lossy("a😀b"), "a?b");
   EXPECT_EQ(Cp932ToUtf8Lossy("abc\x82"), "abc\xEF\xBF\xBD");
 }

@@ -59,6 +59,34 @@ TEST(SourceChecksTest, CheckSourceFieldsCountsTheFirstDataLine) {
   EXPECT_EQ(CheckSourceFields(folder.Write("sj.csv", "h\n" + line + "\n"), 1), -2);
 }
 
+TEST(SourceChecksTest, CheckSourceEncodingNamesTheFirstLineThatIsNotCp932) {
+  TempFolder folder;
+  const std::string cp932 = Utf8ToCp932Lossy(KanriFile(1, {RecordLine(1, "533945", kTokyoSheet)}));
+  // The fixture's header and record read as UTF-8 happen to be well-formed
+  // CP932; "横浜" is not (E6 A8 | AA | E6 B5 | 9C ",": 0x9C before a comma).
+  const std::string utf8 =
+      KanriFile(1, {RecordLine(1, "533945", kTokyoSheet), "533946,横浜,よこはま"});
+  struct Case {
+    const char* reason;
+    std::string bytes;
+    long expected;
+  };
+  const Case cases[] = {
+      {"CP932 with kanji and kana", cp932, 0},
+      {"CR LF line ends", "h\r\n\x92\x6e,\x90\x7d\r\n", 0},
+      {"saved again as UTF-8", utf8, 3},
+      {"lead byte at a line end", "h\n\x92\x6e\n\x92\n", 3},
+      {"lead byte at the end of the file", "h\n\x92", 2},
+      {"undefined byte 0xFF in the header", "\xff\n", 1},
+      {"a UTF-8 byte-order mark before well-formed bytes", "\xef\xbb\xbf項目0,東京\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(CheckSourceEncoding(folder.Write("k.csv", c.bytes)), c.expected);
+  }
+  EXPECT_EQ(CheckSourceEncoding(folder / "missing.csv"), -1);
+}
+
 TEST(SourceChecksTest, CheckParameterFileTellsSixAndFourDigitCodes) {
   TempFolder folder;
   struct Case {
@@ -92,8 +120,8 @@ TEST(SourceChecksTest, CheckParameterFileTellsSixAndFourDigitCodes) {
 TEST(ConverterStartTest, PathFileGivesTargetFoldersAndReplacementFiles) {
   TempFolder folder;
   WriteText(folder, "path.dat",
-                   "2\n/data/25/\n/data/50/\n/data/200/\n/copy/25/\n/copy/50/\n/copy/200/\n0\n"
-                   "a\nb\nc\n/prm/50.prm\nx\ny\nz\nlast.prm");  // no final line feed
+            "2\n/data/25/\n/data/50/\n/data/200/\n/copy/25/\n/copy/50/\n/copy/200/\n0\n"
+            "a\nb\nc\n/prm/50.prm\nx\ny\nz\nlast.prm");  // no final line feed
   ConverterState state;
   ScriptedPrompter prompter;
   StartConverter(state, prompter, folder.path());
@@ -149,8 +177,8 @@ TEST(ConverterStartTest, TargetLineOutsideOneToFourGivesTarget1) {
 TEST(ConverterStartTest, IniTextsAndNationwideValues) {
   TempFolder folder;
   WriteText(folder, "tbl/velmor.ini",
-                   "[世界測地説明]\n管理変換=説明文\n[全国変換値]\n200000_緯度=11.5\n"
-                   "[管理変換出力説明]\n差替ファイル画面2=二行目\n");
+            "[世界測地説明]\n管理変換=説明文\n[全国変換値]\n200000_緯度=11.5\n"
+            "[管理変換出力説明]\n差替ファイル画面2=二行目\n");
   ConverterState state;
   state.tableFolder = folder / "tbl";
   ReadConverterIni(state);

@@ -114,6 +114,33 @@ TEST_F(CommandLineTest, RefusalsExitWithStatus1AndTheSystemsMessage) {
   }
 }
 
+TEST_F(CommandLineTest, SourceSavedAgainAsUtf8IsRefusedWithStatus1) {
+  // iconv plays the editor that saves the catalogue again as UTF-8.
+  WriteText(folder_, "yokohama.csv", KanriFile(1, {"533946,横浜,よこはま"}));
+  ASSERT_EQ(std::system(("cd " + Quoted(folder_.path().string()) +
+                         " && iconv -f CP932 -t UTF-8 yokohama.csv >utf8.csv")
+                            .c_str()),
+            0);
+  const TulkRun run = Tulk({"--target", "1", "--source", "utf8.csv", "--output", "new.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "指定されたファイル(" + (folder_ / "utf8.csv").string() +
+                         ")は、2 行目の文字コードが Shift-JIS(CP932) ではありません。\n\n"
+                         "Shift-JIS(CP932) で保存された管理ファイルを指定してください。\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "new.csv"));
+}
+
+TEST_F(CommandLineTest, UpperCaseParameterFileIsRead) {
+  std::filesystem::rename(folder_ / "prog/tbl/25_2000.prm", folder_ / "prog/tbl/25_2000.PRM");
+  std::filesystem::create_directory(folder_ / "out");
+  const TulkRun run = Tulk(Convert());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> data = SplitCommas(ReadUtf8Lines(folder_ / "out/new.csv").at(1));
+  ASSERT_EQ(data.size(), 73u);
+  EXPECT_EQ(data[14], "11.6");
+  EXPECT_EQ(data[63], "標準");
+}
+
 TEST_F(CommandLineTest, ExtensionQuestionAppendsCsvWithYes) {
   const TulkRun run =
       Tulk({"--target=1", "--source=kanri.csv", "--output=out.txt", "--yes", "--folder=prog"});

@@ -110,6 +110,44 @@ TEST_F(FlowTest, SourceOfAnotherKindIsRefusedBeforeAnythingIsWritten) {
   }
 }
 
+TEST_F(FlowTest, SourceThatIsNotCp932IsRefusedWhenChosenAndWhenConverted) {
+  // A catalogue saved again as UTF-8 (written without conversion); the
+  // sheet name 横浜 on line 2 breaks the CP932 byte rule.
+  std::string record = RecordLine(1, "533945", kTokyoSheet);
+  record.replace(record.find("東京"), std::string_view("東京").size(), "横浜");
+  const std::filesystem::path utf8 = folder_.Write("u/kanri.csv", KanriFile(1, {record}));
+  const std::string message = "指定されたファイル(" + utf8.string() +
+                              ")は、2 行目の文字コードが Shift-JIS(CP932) ではありません。\n\n"
+                              "Shift-JIS(CP932) で保存された管理ファイルを指定してください。";
+  state_.sourceFile = source25000_;
+  state_.sourceFolder = source25000_.parent_path();
+  prompter_.QueuePath(utf8);
+  EXPECT_FALSE(ChooseSourceFile(state_, prompter_));
+  EXPECT_EQ(state_.sourceFile, source25000_);
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{message});
+
+  // A source that never went through the file dialog (path.dat's folder).
+  prompter_.Clear();
+  state_.sourceFile = utf8;
+  state_.outputFile = folder_ / "new.csv";
+  EXPECT_EQ(Execute(), ConversionOutcome::Kind::kRefused);
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{message});
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "new.csv"));
+}
+
+TEST_F(FlowTest, UpperCaseParameterFileOfTheTableFolderIsUsed) {
+  std::filesystem::rename(folder_ / "tbl" / "25_2000.prm", folder_ / "tbl" / "25_2000.PRM");
+  state_.texts.fromDefaultFile = "default";
+  state_.texts.noParameters = "none";
+  state_.sourceFile = source25000_;
+  state_.outputFile = folder_ / "new.csv";
+  EXPECT_EQ(Execute(), ConversionOutcome::Kind::kConverted);
+  const std::vector<std::string> data = SplitCommas(ReadUtf8Lines(folder_ / "new.csv").at(1));
+  ASSERT_EQ(data.size(), 73u);
+  EXPECT_EQ(data[14], "11.6");
+  EXPECT_EQ(data[63], "default");
+}
+
 TEST_F(FlowTest, OutputNamingTheSourceAnotherWayIsRefused) {
   const std::string original = ReadBytes(source25000_);
   std::filesystem::create_symlink(source25000_, folder_ / "link.csv");
@@ -157,8 +195,8 @@ TEST_F(FlowTest, FailedRunsReportTheirMessages) {
 }
 
 TEST_F(FlowTest, ChooseSourceNormalisesTheExtensionAndRefusesWorldDatumFiles) {
-  const auto world = WriteText(folder_, 
-      "k2/kanri2k.csv", KanriFile(1, {RecordLine(1, "533945", kTokyoSheet, 73)}, 73));
+  const auto world = WriteText(folder_, "k2/kanri2k.csv",
+                               KanriFile(1, {RecordLine(1, "533945", kTokyoSheet, 73)}, 73));
   state_.sourceFile = source25000_;
   state_.sourceFolder = source25000_.parent_path();
   prompter_.QueuePath(world);

@@ -289,6 +289,35 @@ TEST_P(ReplacementTest, NationwideTargetUsesThe200000FileAndValues) {
   EXPECT_DOUBLE_EQ(missing.shifts.latShift[0], 14.0);
 }
 
+TEST_P(LookupTest, DefaultFilesAreFoundWithoutRegardToCase) {
+  // Data discs carry upper-case names; both programs must read them.
+  struct Case {
+    int mapKind;
+    const char* name;
+    const char* line;
+  };
+  const Case cases[] = {{1, "25_2000.PRM", "533945,11.6,-11.7\n"},
+                        {2, "50_2000.Prm", "533945,1,2,3,4,5,6,7,8\n"},
+                        {3, "200_2000.PRM", "5339,1,2,3,4,5,6,7,8\n"},
+                        {4, "200_2000.PRM", "5339,1,2,3,4,5,6,7,8\n"}};
+  for (const Case& c : cases) {
+    for (ShiftProgram program : {ShiftProgram::kViewer, ShiftProgram::kConverter}) {
+      SCOPED_TRACE(std::string(c.name) +
+                   (program == ShiftProgram::kViewer ? " viewer" : " converter"));
+      testing::TempFolder folder;
+      folder.Write(c.name, WithHeader(c.line));
+      const SheetShiftResult result =
+          Lookup(Settings(folder.path(), c.mapKind, program), "533945", "5339");
+      EXPECT_EQ(result.source, ShiftSource::kDefaultFile);
+      EXPECT_DOUBLE_EQ(result.shifts.latShift[0], c.mapKind == 1 ? 11.6 : 1.0);
+    }
+  }
+  // An exact name is preferred to one that differs in case.
+  folder_.Write("25_2000.PRM", WithHeader("533945,1,0\n"));
+  folder_.Write("25_2000.prm", WithHeader("533945,2,0\n"));
+  EXPECT_DOUBLE_EQ(Lookup(Settings(folder_.path(), 1), "533945", "").shifts.latShift[0], 2.0);
+}
+
 TEST_P(LookupTest, WorldToTokyoSubtractsTheBlendedShift) {
   folder_.Write("50_2000.prm", WithHeader("533945,10,-10,12,-12,14,-14,16,-16\n"));
   const ShiftLookupSettings settings = Settings(folder_.path(), 2);

@@ -11,49 +11,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/sample_copy.h"
+
 namespace velmor::integration {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path& Root() {
-  static fs::path root;
-  return root;
-}
+const fs::path& Root() { return testing::SampleCopyRoot(); }
 
-// Writes the sample before the first test and removes it after the last.
-class SampleEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const fs::path base =
-        fs::temp_directory_path() / ("velmor-integration-" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    fs::create_directories(base);
-    const fs::path out = base / "out";
-    const std::string command = std::string("'") + VELMOR_SAMPLE_EXE + "' '" + out.string() +
-                                "' --small --resources '" + VELMOR_RESOURCES_DIR + "' 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr) << command;
-    char buffer[4096];
-    for (std::size_t n = 0; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-      output.append(buffer, n);
-    }
-    ASSERT_EQ(pclose(pipe), 0) << command << "\n" << output;
-    base_ = base;
-    Root() = out;
-  }
-  void TearDown() override {
-    if (!base_.empty()) fs::remove_all(base_);
-    Root().clear();
-  }
-
- private:
-  fs::path base_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kSample =
-    ::testing::AddGlobalTestEnvironment(new SampleEnvironment);
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

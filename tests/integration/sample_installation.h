@@ -1,5 +1,5 @@
-// The sample installation written by velmor-sample --small: generated once
-// per test process into a temporary folder (removed at the end), with the
+// The sample installation written by velmor-sample --small (this process's
+// copy of the one written at build time), with the
 // tables of what each of its data folders holds and plain readers of its
 // files that share no code with the libraries under test.
 #pragma once

@@ -14,6 +14,7 @@
 
 #include "common/file_lookup.h"
 #include "geodesy/sheet_shifts.h"
+#include "platform/open_document.h"
 #include "viewer/info/info_pictures.h"
 
 namespace velmor {
@@ -176,11 +177,11 @@ void SheetInfoDialog::Refresh() {
   if (frameImage_ != nullptr) frameImage_->SetMode(v.pictureMode);
 }
 
-void SheetInfoDialog::OpenHelpPage() { prompter_.OpenDocument(helpPage_); }
+void SheetInfoDialog::OpenHelpPage() { OpenDocumentOrReport(prompter_, helpPage_); }
 
-void ShowSheetInformation(const SheetState& sheet, const AppPaths& paths, Prompter& prompter,
-                          QWidget* parent) {
-  const auto kind = ChooseInfoDialog(paths.mapKind, sheet.recordFileKind);
+void ShowSheetInformation(const SheetState& sheet, int mapKind, const AppPaths& paths,
+                          Prompter& prompter, QWidget* parent) {
+  const auto kind = ChooseInfoDialog(static_cast<std::int16_t>(mapKind), sheet.recordFileKind);
   if (!kind) return;
   CornerDmsTexts tokyoDivision;
   if (*kind == InfoDialogKind::kJyoho20New) {

@@ -48,9 +48,10 @@ class SheetInfoDialog : public QDialog {
   FrameImage* frameImage_ = nullptr;
 };
 
-// Shows the information dialog of the displayed sheet for the map kind of
-// `paths` (1:200,000 sheets of kanri2KZ.csv get CJyoho20New).
-void ShowSheetInformation(const SheetState& sheet, const AppPaths& paths, Prompter& prompter,
-                          QWidget* parent);
+// Shows the information dialog of the displayed sheet for `mapKind`, the
+// kind the sheet was opened with (1:200,000 sheets of kanri2KZ.csv get
+// CJyoho20New).
+void ShowSheetInformation(const SheetState& sheet, int mapKind, const AppPaths& paths,
+                          Prompter& prompter, QWidget* parent);
 
 }  // namespace velmor

@@ -17,7 +17,10 @@ struct SelectionMemory {
   SelectionState selection;
   SelectionColours colours;                      // selcol.dat as last read
   std::array<int, kMapKindCount> regionIndex{};  // region last chosen, per map kind
-  int last200000Sheet = -1;  // the 1:200,000 dialog's remembered sheet; -1 after a kind change
+  // The block of blkarea.dat the 1:200,000 dialog shows first: the one last
+  // chosen there; -1 (the first block) at start and after the map kind
+  // dialog, whose data folder may hold other blocks.
+  int last200000Sheet = -1;
 };
 
 struct SelectionSession {

@@ -1,20 +1,13 @@
 #include "viewer/model/viewer_catalogues.h"
 
-#include <system_error>
+#include <array>
 
 #include "catalogue/catalogue_writer.h"
 #include "catalogue/derived_values.h"
+#include "catalogue/kanri_file.h"
 #include "common/profile_file.h"
 
 namespace velmor {
-namespace {
-
-bool Exists(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error);
-}
-
-}  // namespace
 
 KanriSource ViewerCatalogues::SourceOf(const AppPaths& paths, int mapKind) {
   KanriSource source;
@@ -33,11 +26,11 @@ void ViewerCatalogues::LoadDataFolderCatalogue(const AppPaths& paths) {
 }
 
 SheetShiftResult ViewerCatalogues::LookupDisplayedSheet(const AppPaths& paths,
-                                                        const SheetState& sheet) {
+                                                        const SheetState& sheet, int mapKind) {
   const auto seconds = [](const DmsAngle& angle) {
     return angle.degrees * 3600.0 + angle.minutes * 60.0 + angle.seconds;
   };
-  return LookupSheetShifts(ShiftSettings(paths, paths.mapKind), sheet.fileName, sheet.sheetCode,
+  return LookupSheetShifts(ShiftSettings(paths, mapKind), sheet.fileName, sheet.sheetCode,
                            seconds(sheet.tokyoNwLat), seconds(sheet.tokyoNwLon), shiftCache_);
 }
 
@@ -58,7 +51,7 @@ int ViewerCatalogues::Discover(const AppPaths& paths) {
 
 void ViewerCatalogues::StartBasicLoad(const AppPaths& paths) {
   WaitForBasicLoad();
-  basicLoadStarted_ = true;
+  basicFilesKnown_ = true;
   basicLoadDone_ = false;
   basicLoadProgress_ = 0;
   const std::filesystem::path programFolder = paths.programFolder;
@@ -80,25 +73,39 @@ std::vector<std::string> ViewerCatalogues::WriteBasicFiles(const AppPaths& paths
   WaitForBasicLoad();
   if (workerStop_) workerStop_();
   const std::filesystem::path folder = paths.programFolder;
-  const ProfileFile velmorIni = ProfileFile::Load(std::filesystem::path(paths.tableFolder) / "velmor.ini");
-  // kanri2kw.csv and kanri2kn.csv are read only when kanri2ktn.csv was.
-  const bool wasRead = basicLoadStarted_ && basicLoadResult_.sheetNamesFound;
-  auto keep = [&](const char* name, bool empty) {
-    return !wasRead && empty && Exists(folder / name);
+  struct BasicFile {
+    const char* name;
+    BasicFileState& state;
   };
+  const std::array<BasicFile, 3> files = {{{"kanri2ktn.csv", basicLoadResult_.sheetNames},
+                                           {"kanri2kw.csv", basicLoadResult_.newFrame},
+                                           {"kanri2kn.csv", basicLoadResult_.oldFrame}}};
+  // Replacing a file that was not read whole would lose its lines; writing
+  // only the others would leave sheet-name rows without their records.
   std::vector<std::string> messages;
-  auto note = [&](const WriteOutcome& outcome) {
-    if (!outcome.messageUtf8.empty()) messages.push_back(outcome.messageUtf8);
-  };
-  if (!keep("kanri2ktn.csv", program_.sheetNames.RowCount() == 0)) {
-    note(WriteSheetNameFile(program_.sheetNames, folder, velmorIni));
+  bool keepAll = false;
+  for (const BasicFile& file : files) {
+    if (!basicFilesKnown_) {
+      keepAll = keepAll || ResolveNoCase(folder / file.name).has_value();
+    } else if (file.state == BasicFileState::kNotRead) {
+      keepAll = true;
+      messages.push_back(std::string("基本管理ファイル(") + file.name +
+                         ")を読み込めなかったため、基本管理ファイルを更新しませんでした。");
+    }
   }
-  if (!keep("kanri2kw.csv", program_.newFrame.Records().Count() == 0)) {
-    note(WriteCatalogueFile(program_.newFrame, folder / "kanri2kw.csv", velmorIni));
+  if (keepAll) return messages;
+
+  const ProfileFile velmorIni =
+      ProfileFile::Load(std::filesystem::path(paths.tableFolder) / "velmor.ini");
+  const std::array<WriteOutcome, 3> outcomes = {
+      WriteSheetNameFile(program_.sheetNames, folder, velmorIni),
+      WriteCatalogueFile(program_.newFrame, folder / files[1].name, velmorIni),
+      WriteCatalogueFile(program_.oldFrame, folder / files[2].name, velmorIni)};
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (outcomes[i].written()) files[i].state = BasicFileState::kRead;
+    if (!outcomes[i].messageUtf8.empty()) messages.push_back(outcomes[i].messageUtf8);
   }
-  if (!keep("kanri2kn.csv", program_.oldFrame.Records().Count() == 0)) {
-    note(WriteCatalogueFile(program_.oldFrame, folder / "kanri2kn.csv", velmorIni));
-  }
+  basicFilesKnown_ = true;
   return messages;
 }
 

@@ -43,8 +43,10 @@ class ViewerCatalogues {
 
   // Writes the three basic management files into the program folder, in
   // their order; returns the messages of failed writes (UTF-8). Waits for a
-  // running load first. A file that exists but was not read at start-up and
-  // has no records in memory is left as it is.
+  // running load first. A basic file is replaced only when it was read whole
+  // or was not there: while one is there that was not (unreadable, lines that
+  // cannot be kept, or no load ran), the three stay as they are, as a set,
+  // and the message for each unread one says so.
   std::vector<std::string> WriteBasicFiles(const AppPaths& paths);
 
   // A worker that changes the program catalogues after start-up (the import
@@ -66,8 +68,10 @@ class ViewerCatalogues {
   static ShiftLookupSettings ShiftSettings(const AppPaths& paths, int mapKind);
 
   // The corner shifts of the displayed sheet, looked up with its Tokyo-datum
-  // north-west corner.
-  SheetShiftResult LookupDisplayedSheet(const AppPaths& paths, const SheetState& sheet);
+  // north-west corner in the parameter file of `mapKind`, the kind the sheet
+  // was opened with (not the active kind, which a failed data check clears).
+  SheetShiftResult LookupDisplayedSheet(const AppPaths& paths, const SheetState& sheet,
+                                        int mapKind);
 
   ProgramCatalogues& program() { return program_; }
   CDataKanri& dataFolder() { return dataFolder_; }
@@ -82,9 +86,10 @@ class ViewerCatalogues {
   Index regionIndex_;
   ParameterFileCache shiftCache_;
   int arrangement25000_ = 0;
-  LegendStyles legendStyles_;
+  LegendStyles legendStyles_;  // of the legend in memory; the Open command reads them
+  // What the basic files hold, known once the load ran or they were written.
   BasicLoadResult basicLoadResult_;
-  bool basicLoadStarted_ = false;
+  bool basicFilesKnown_ = false;
   std::atomic<bool> basicLoadDone_{false};
   std::atomic<int> basicLoadProgress_{0};
   std::thread basicLoader_;

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "catalogue/kanri_text.h"
-#include "common/cp932.h"
 #include "common/file_lookup.h"
 #include "viewer/opening/date_check.h"
 #include "viewer/opening/file_search.h"
@@ -233,23 +232,6 @@ void SetImage(SheetState& sheet, const fs::path& path, std::string fileName, std
   sheet.imageNameUsed = nameUsed;
 }
 
-// The image of a sheet of the replacement management file: in the folder of
-// the new-frame (else old-frame) replacement file, subfolder of the first
-// four characters of fileName.
-std::optional<fs::path> ReplacementImage(const SelectionSession& session,
-                                         const SheetCandidate& chosen) {
-  const ReplacementPaths& r = ReplacementOf(session, kMapKind25000);
-  const fs::path file = r.newFrame.empty() ? r.oldFrame : r.newFrame;
-  if (file.empty() || !IsPlainFileName(chosen.fileName) || chosen.fileName.size() < 4) {
-    return std::nullopt;
-  }
-  const std::optional<std::string> region = Cp932ToUtf8(chosen.fileName.substr(0, 4));
-  if (!region || !IsPlainFileName(*region)) return std::nullopt;
-  const std::optional<fs::path> folder = FindFileNoCase(file.parent_path(), *region);
-  if (!folder) return std::nullopt;
-  return FindImageFile(*folder, chosen.fileName);
-}
-
 ConfirmOutcome Finish(SelectionSession& session, int mapKind, const SheetCandidate& chosen,
                       SheetState& next) {
   if (!FillChosenSheet(session, mapKind, chosen, next)) return ConfirmOutcome::kCloseWithCancel;
@@ -261,7 +243,7 @@ ConfirmOutcome Confirm25000(SelectionSession& session, const SheetCandidate& cho
                             ConfirmServices services) {
   SheetState next = session.sheet;
   if (session.paths.replacementMode[kMapKind25000 - 1]) {
-    const std::optional<fs::path> image = ReplacementImage(session, chosen);
+    const std::optional<fs::path> image = FindReplacementImage25000(session.paths, chosen);
     if (!image) {
       session.prompter.ShowMessage(opening_text::kNoImage, MessageIcon::kWarning);
       return ConfirmOutcome::kStayOpen;
@@ -276,6 +258,9 @@ ConfirmOutcome Confirm25000(SelectionSession& session, const SheetCandidate& cho
     if (!located) return ConfirmOutcome::kStayOpen;
     SetImage(next, located->path, located->fileName, 1, 1);
   }
+  // Only a row of the sheet-name list can carry the new-image mark of an
+  // import. A sheet without one (from a kanri2kt.csv disc, which the data
+  // setup does not import) is opened from its record all the same.
   if (!session.paths.replacementMode[kMapKind25000 - 1] && services.offerImageCopy) {
     const int row = session.catalogues.program().sheetNames.FindRow(
         chosen.altFileName, chosen.nameKey1, chosen.nameKey2);

@@ -103,10 +103,31 @@ std::optional<fs::path> FindImageFile(const fs::path& folder, const std::string&
   return path;
 }
 
+std::optional<fs::path> FindReplacementImage25000(const AppPaths& paths,
+                                                  const SheetCandidate& candidate) {
+  const ReplacementPaths& r = paths.replacement[kMapKind25000 - 1];
+  const fs::path file = r.newFrame.empty() ? r.oldFrame : r.newFrame;
+  if (file.empty() || !IsPlainFileName(candidate.fileName) || candidate.fileName.size() < 4) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> region = Cp932ToUtf8(candidate.fileName.substr(0, 4));
+  if (!region || !IsPlainFileName(*region)) return std::nullopt;
+  const std::optional<fs::path> folder = FindFileNoCase(file.parent_path(), *region);
+  if (!folder) return std::nullopt;
+  return FindImageFile(*folder, candidate.fileName);
+}
+
 std::optional<FoundImage> SearchCandidateImage(const AppPaths& paths, const CKanri2ktn& sheetNames,
                                                int mapKind, const SheetCandidate& candidate) {
   if (!IsValidMapKind(mapKind)) return std::nullopt;
   const bool replacementMode = paths.replacementMode[static_cast<std::size_t>(mapKind - 1)];
+  if (replacementMode && mapKind == kMapKind25000) {
+    // Where the OK action takes the image from, so that a frame is crossed
+    // exactly when OK will not find its image.
+    const std::optional<fs::path> path = FindReplacementImage25000(paths, candidate);
+    if (!path) return std::nullopt;
+    return Found(*path, candidate.fileName + ".tif", 2, 1);
+  }
   if (!replacementMode) {
     const int row =
         sheetNames.FindRow(candidate.altFileName, candidate.nameKey1, candidate.nameKey2);

@@ -25,9 +25,16 @@ struct FoundImage {
 
 // The image of `candidate` (map kind 1, 2 or 3). A file name that is not a
 // plain name (empty, holding "/", "\" or "..") is never made into a path.
-// Names are matched without regard to case.
+// Names are matched without regard to case. In the replacement mode of the
+// 1:25,000 kind this is FindReplacementImage25000 (imageStatus 2).
 std::optional<FoundImage> SearchCandidateImage(const AppPaths& paths, const CKanri2ktn& sheetNames,
                                                int mapKind, const SheetCandidate& candidate);
+
+// The image of a 1:25,000 sheet in the replacement mode: in the folder of
+// the replacement new-frame file (else the old-frame file), in the subfolder
+// named by the first four characters of fileName.
+std::optional<std::filesystem::path> FindReplacementImage25000(const AppPaths& paths,
+                                                               const SheetCandidate& candidate);
 
 // The same search writing its outcome into `out`: imagePath, imageFileName,
 // imageStatus and imageNameUsed when found; imagePath and imageFileName

@@ -12,7 +12,7 @@ namespace {
 OverlayView ViewOf(const DisplayRecords& records, const OverlaySources& sources,
                    const ViewMapping& mapping) {
   OverlayView view;
-  view.mapKind = sources.mapKind ? sources.mapKind() : 1;
+  view.mapKind = DisplayedMapKind(records.view, sources.mapKind ? sources.mapKind() : 1);
   view.mapping = mapping;
   view.clientWidth = records.view.clientWidth;
   view.clientHeight = records.view.clientHeight;

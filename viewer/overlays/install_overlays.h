@@ -20,7 +20,9 @@ namespace velmor {
 // What the painters read besides the display records; all owned by the
 // caller and read at each paint.
 struct OverlaySources {
-  std::function<int()> mapKind;                             // the active map kind
+  // The active map kind; the lines are drawn for the displayed sheet's kind
+  // (DisplayedMapKind), which a failed data check leaves in place.
+  std::function<int()> mapKind;
   std::function<SheetShiftResult()> lookupSheet;            // Tokyo north-west corner lookup
   const MeshSettings* mesh = nullptr;                       // the mesh dialog's settings
   std::function<MagneticDeclination()> declination;         // of the displayed sheet

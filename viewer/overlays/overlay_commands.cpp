@@ -37,7 +37,9 @@ SheetShiftResult Lookup(const OverlayCommandContext& context) {
 }
 
 bool RefusedForHachijo(const DisplayRecords& records, const OverlayCommandContext& context) {
-  if (!IsHachijoSheet(records.sheet, context.mapKind)) return false;
+  if (!IsHachijoSheet(records.sheet, DisplayedMapKind(records.view, context.mapKind))) {
+    return false;
+  }
   if (context.showHachijoNotice) context.showHachijoNotice();
   return true;
 }
@@ -152,6 +154,12 @@ bool DeclinationLinesEnabled(int mapKind) { return mapKind == 1 || mapKind == 2;
 
 bool BasicDivisionEnabled(const SheetState& sheet, int mapKind) {
   return mapKind == 1 && sheet.frameType == 1;
+}
+
+void ClearUnavailableOverlays(OverlayFlags& flags, const SheetState& sheet, int mapKind) {
+  if (!MeshLinesEnabled(sheet, mapKind)) flags.mesh = false;
+  if (!DeclinationLinesEnabled(mapKind)) flags.declination = false;
+  if (!BasicDivisionEnabled(sheet, mapKind)) flags.basicDivision = false;
 }
 
 }  // namespace velmor

@@ -17,7 +17,9 @@
 namespace velmor {
 
 struct OverlayCommandContext {
-  int mapKind = 1;  // the active map kind
+  // The active map kind. The commands work with the displayed sheet's kind
+  // (DisplayedMapKind), which a failed data check leaves in place.
+  int mapKind = 1;
   // Looks the displayed sheet up with its Tokyo-datum north-west corner.
   std::function<SheetShiftResult()> lookupSheet;
   // The notice dialog about the 1:50,000 sheets of first-order mesh 4739.
@@ -58,9 +60,13 @@ bool ToggleDeclinationLines(DisplayRecords& records, const OverlayCommandContext
                             MagneticDeclination declination, Prompter& prompter,
                             std::string& statusText);
 
-// Menu and palette enabling.
+// Menu and palette enabling for the displayed sheet and its map kind.
 bool MeshLinesEnabled(const SheetState& sheet, int mapKind);
 bool DeclinationLinesEnabled(int mapKind);
 bool BasicDivisionEnabled(const SheetState& sheet, int mapKind);
+
+// A newly opened sheet keeps only the overlays it offers: the flag of one
+// whose command is disabled for it could not be cleared otherwise.
+void ClearUnavailableOverlays(OverlayFlags& flags, const SheetState& sheet, int mapKind);
 
 }  // namespace velmor

@@ -4,7 +4,7 @@
 
 namespace velmor {
 
-ScaleBarChange ToggleScaleBar(ViewState& view, const SheetState& sheet, int mapKind,
+ScaleBarChange ToggleScaleBar(ViewState& view, const SheetState& sheet, int activeMapKind,
                               Prompter& prompter, const std::function<void()>& hachijoNotice) {
   if (!view.sheetLoaded) {
     prompter.ShowMessage("地図が選択されていません。");
@@ -14,7 +14,7 @@ ScaleBarChange ToggleScaleBar(ViewState& view, const SheetState& sheet, int mapK
     prompter.ShowMessage("凡例表示では、利用できません。");
     return ScaleBarChange::kNone;
   }
-  if (IsHachijoSheet(sheet, mapKind)) {
+  if (IsHachijoSheet(sheet, DisplayedMapKind(view, activeMapKind))) {
     if (hachijoNotice) hachijoNotice();
     return ScaleBarChange::kNone;
   }

@@ -19,8 +19,9 @@ enum class ScaleBarChange {
 // Refuses without a sheet, in the legend and, after the notice, for a
 // 1:50,000 sheet of first-order mesh 4739; otherwise toggles
 // view.overlays.scaleBar. Switching on needs a computed class and is
-// silently ignored without one.
-ScaleBarChange ToggleScaleBar(ViewState& view, const SheetState& sheet, int mapKind,
+// silently ignored without one. `activeMapKind` is that of the settings; the
+// sheet is judged by its own kind (DisplayedMapKind).
+ScaleBarChange ToggleScaleBar(ViewState& view, const SheetState& sheet, int activeMapKind,
                               Prompter& prompter, const std::function<void()>& hachijoNotice);
 
 }  // namespace velmor

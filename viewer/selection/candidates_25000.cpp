@@ -9,6 +9,7 @@
 #include "catalogue/kanri_file.h"
 #include "catalogue/kanri_text.h"
 #include "catalogue/region_merge.h"
+#include "catalogue/sheet_name_list.h"
 #include "common/map_kind.h"
 #include "viewer/selection/candidate_records.h"
 
@@ -31,19 +32,23 @@ struct Building {
   std::vector<MergeCandidate> merge;  // parallel to list entries while only data-folder ones
 };
 
+// The record stored for a sheet in the viewer's catalogue of its frame type,
+// under the sheet's own name keys: an inset (分図) is stored apart from its
+// displayed sheet, with the frame it is printed in.
+const KANRI2K* StoredRecord(const ProgramCatalogues& program, std::int16_t frameType,
+                            std::string_view fileName, std::int16_t nameKey1,
+                            std::int16_t nameKey2) {
+  const CKanri2k& catalogue = frameType == 1 ? program.newFrame : program.oldFrame;
+  return catalogue.Records().FindPointer(fileName, nameKey1, nameKey2);
+}
+
 // Source 1: the rows of the sheet-name list that lie in the region.
 void FromProgramCatalogues(CandidateList& list, std::int32_t region,
                            const Candidates25000Context& c) {
   for (const KANRI2KTN& row : c.program.sheetNames.Rows()) {
     if (list.entries.size() >= kMax) break;
-    const KANRI2K* record = nullptr;
-    if (row.frameType == 1) {
-      const bool keyed = row.displayFlag == 1;
-      record = c.program.newFrame.Records().FindPointer(row.fileName, keyed ? row.nameKey1 : -1,
-                                                        keyed ? row.nameKey2 : -1);
-    } else {
-      record = c.program.oldFrame.Records().FindPointer(row.fileName, row.nameKey1, row.nameKey2);
-    }
+    const KANRI2K* record =
+        StoredRecord(c.program, row.frameType, row.fileName, row.nameKey1, row.nameKey2);
     if (record == nullptr || RegionOfSheetNumber(record->fileName) != region) continue;
     SheetCandidate entry = CandidateFromRecord(*record);
     entry.recordedFolder = Cut(row.recordedFolder, 399);
@@ -108,9 +113,30 @@ bool AltNameKept(const CandidateList& list, const std::string& altFileName) {
   return false;
 }
 
+// The sheet-name file read before the record files: kanri2kt.csv of the data
+// folder, or the replacement 2KT file. Empty when there is none.
+std::vector<MAPNAME> SheetNameFileRows(const Candidates25000Context& c) {
+  const std::filesystem::path path =
+      c.paths.replacementMode[0]
+          ? c.paths.replacement[0].sheetNames
+          : std::filesystem::path(c.paths.currentDataFolder) / "kanri2kt.csv";
+  if (path.empty()) return {};
+  return ReadSheetNameFile(path).value_or(std::vector<MAPNAME>{});
+}
+
+// The names of a sheet as its row in the sheet-name file gives them (the
+// record files hold no quoted texts, so only there can a name hold a comma).
+void TakeListedNames(SheetCandidate& entry, const MAPNAME& row) {
+  entry.name = Cut(row.name, 29);
+  entry.name2 = Cut(row.name2, 49);
+  entry.name3 = Cut(row.name3, 49);
+  entry.name4 = Cut(row.name4, 49);
+}
+
 // Source 2: the records of kanri2kw.csv and kanri2kn.csv of the region.
 void FromRecordFiles(Building& b, std::int32_t region, const Candidates25000Context& c) {
   const RecordFiles files = RecordFilesOf(c);
+  const std::vector<MAPNAME> listed = SheetNameFileRows(c);
   bool anyOpened = false;
   std::optional<std::filesystem::path> firstMissing;
   for (const RecordFile& file : files.files) {
@@ -133,6 +159,10 @@ void FromRecordFiles(Building& b, std::int32_t region, const Candidates25000Cont
                             ? RegionOfSheetNumber(record.sheetCode) == region
                             : record.displayFlag == 0 && AltNameKept(b.list, entry.altFileName);
       if (!kept) continue;
+      if (const MAPNAME* row =
+              FindSheetNameFileRow(listed, record.fileName, record.nameKey1, record.nameKey2)) {
+        TakeListedNames(entry, *row);
+      }
       entry.recordSource = files.replacement ? 2 : 1;
       entry.recordFileKind = 2;
       entry.lineIndex = line.lineIndex;
@@ -216,27 +246,58 @@ KANRI2KTN RowOf(const SheetCandidate& e) {
   return row;
 }
 
+// The texts of a merge record that a newer stored row replaces.
+struct MergedTexts {
+  std::string name, name2, name3, name4, sheetCode, publicationDate;
+  bool operator==(const MergedTexts&) const = default;
+};
+
+MergedTexts TextsOf(const KANRI2K& r) {
+  return {r.name, r.name2, r.name3, r.name4, r.sheetCode, r.publicationDate};
+}
+
+// An inset appended by the merge stands for its stored row; its frame is
+// that of its own record, not of the displayed sheet the row was found by.
+void TakeOwnFrame(SheetCandidate& e, const ProgramCatalogues& program) {
+  if (e.frameType != 1 || e.displayFlag == 1) return;
+  const KANRI2K* own = StoredRecord(program, 1, e.fileName, e.nameKey1, e.nameKey2);
+  if (own == nullptr) return;
+  const SheetCandidate framed = CandidateFromRecord(*own);
+  e.corners = framed.corners;
+  e.swCorner = framed.swCorner;
+  e.neCorner = framed.neCorner;
+  for (std::size_t k = 0; k < 4; ++k) e.folderCodes[k] = framed.folderCodes[k];
+  e.sourceLine = framed.sourceLine;
+}
+
 // Brings the viewer's catalogues up to date for the region and takes back
 // what the merge changed or added. Entries past the merge records (the
 // replacement ones) are left as they are.
 void MergeWithCatalogues(Building& b, std::int32_t region, const Candidates25000Context& c) {
   const std::size_t before = b.merge.size();
+  std::vector<MergedTexts> read;
+  for (const MergeCandidate& m : b.merge) read.push_back(TextsOf(m.record));
   MergeRegion(c.program, b.merge, region, c.paths.currentDataFolder, c.lookup,
               kMax - (b.list.entries.size() - before));
   for (std::size_t i = 0; i < before; ++i) {
     SheetCandidate& e = b.list.entries[i];
     const MergeCandidate& m = b.merge[i];
-    e.name = Cut(m.record.name, 29);
-    e.name2 = Cut(m.record.name2, 49);
-    e.name3 = Cut(m.record.name3, 49);
-    e.name4 = Cut(m.record.name4, 49);
-    if (!m.record.sheetCode.empty()) e.sheetCode = Cut(m.record.sheetCode, 39);
-    e.publicationDate = Cut(m.record.publicationDate, 19);
+    // Texts as read stay (with the names of the sheet-name file); those of a
+    // newer stored row replace them.
+    if (TextsOf(m.record) != read[i]) {
+      e.name = Cut(m.record.name, 29);
+      e.name2 = Cut(m.record.name2, 49);
+      e.name3 = Cut(m.record.name3, 49);
+      e.name4 = Cut(m.record.name4, 49);
+      if (!m.record.sheetCode.empty()) e.sheetCode = Cut(m.record.sheetCode, 39);
+      e.publicationDate = Cut(m.record.publicationDate, 19);
+    }
     if (!m.recordedFolder.empty()) e.recordedFolder = Cut(m.recordedFolder, 399);
     if (!m.recordedNote.empty()) e.recordedNote = Cut(m.recordedNote, 399);
   }
   for (std::size_t i = before; i < b.merge.size(); ++i) {
     SheetCandidate e = CandidateFromRecord(b.merge[i].record);
+    TakeOwnFrame(e, c.program);
     e.recordedFolder = Cut(b.merge[i].recordedFolder, 399);
     e.recordedNote = Cut(b.merge[i].recordedNote, 399);
     e.recordSource = 1;

@@ -121,7 +121,7 @@ Careaset::Careaset(SelectionSession& session, const SelectionHooks& hooks, QWidg
   {
     const QSignalBlocker blocker(regionList());
     for (const RegionBlock& block : blocks_) regionList()->addItem(FromCp932(block.name));
-    int& remembered = memory().regionIndex[2];
+    int& remembered = memory().last200000Sheet;
     if (remembered < 0 || remembered >= regionList()->count()) remembered = 0;
     regionList()->setCurrentIndex(blocks_.empty() ? -1 : remembered);
     if (!blocks_.empty()) ShowBlock(remembered);
@@ -140,7 +140,7 @@ void Careaset::ShowBlock(int index) {
 
 void Careaset::RegionChanged(int index) {
   if (index < 0) return;
-  memory().regionIndex[2] = index;
+  memory().last200000Sheet = index;
   ResetSelection(memory().selection);
   ShowBlock(index);
   SetNameText(" ");

@@ -144,7 +144,19 @@ SetupOutcome DataSetup::Accept() {
   if (kind == kMapKind25000 && session_.runImport &&
       FindFileNoCase(WithoutTrailingSlash(folder), "KANRI2KW_ALL.CSV")) {
     if (!prompter.AskYesNo(kNationwideQuestion)) return SetupOutcome::kStayOpen;
-    if (!session_.runImport(folder)) return SetupOutcome::kStayOpen;
+    // Until the import has completed the settings are those of before the
+    // switch, so that a shutdown meanwhile never names the nationwide
+    // folder (which is not read in place) in path.dat.
+    paths.mapKind = openedKind_;
+    paths.dataFolders[kind - 1] = openedFolders_[kind - 1];
+    paths.currentDataFolder = openedCurrentFolder_;
+    if (!session_.runImport(folder)) {
+      paths.mapKind = static_cast<std::int16_t>(kind);
+      paths.dataFolders[kind - 1] = folder;
+      paths.currentDataFolder = folder;
+      return SetupOutcome::kStayOpen;
+    }
+    paths.mapKind = static_cast<std::int16_t>(kind);
     prompter.ShowMessage(kImportDone, MessageIcon::kInformation);
     paths.dataFolders[kind - 1] = paths.programFolder;
     paths.currentDataFolder = paths.programFolder;

@@ -55,14 +55,14 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
   frame_.ConnectCommand(kCmdMeshLines, [this] { MeshLines(); });
   frame_.ConnectCommand(kCmdBasicDivisionLines, [this] { BasicDivisionLines(); });
   frame_.ConnectCommand(kCmdDeclinationLines, [this] { DeclinationLines(); });
-  connect(&view, &CVelmor3View::sheetLoadFinished, this, &FeatureCommands::UpdateOverlayCommands);
+  connect(&view, &CVelmor3View::sheetLoadFinished, this, &FeatureCommands::SheetOpened);
   view.SetPaletteButtons([this] {
     ZoomPaletteButtons buttons;
     buttons.worldGrid = true;
     buttons.scaleBar = true;
-    buttons.meshLines = MeshLinesEnabled(records_.sheet, paths_.mapKind);
-    buttons.basicDivisionLines = BasicDivisionEnabled(records_.sheet, paths_.mapKind);
-    buttons.declinationLines = DeclinationLinesEnabled(paths_.mapKind);
+    buttons.meshLines = MeshLinesEnabled(records_.sheet, DisplayedKind());
+    buttons.basicDivisionLines = BasicDivisionEnabled(records_.sheet, DisplayedKind());
+    buttons.declinationLines = DeclinationLinesEnabled(DisplayedKind());
     return buttons;
   });
   frame_.ConnectCommand(kCmdMeasurePosition, [this, &view] {
@@ -81,8 +81,12 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
   UpdateOverlayCommands();
 }
 
+int FeatureCommands::DisplayedKind() const {
+  return DisplayedMapKind(records_.view, paths_.mapKind);
+}
+
 SheetShiftResult FeatureCommands::LookupDisplayedSheet() {
-  return catalogues_.LookupDisplayedSheet(paths_, records_.sheet);
+  return catalogues_.LookupDisplayedSheet(paths_, records_.sheet, DisplayedKind());
 }
 
 void FeatureCommands::InstallSheetOverlays() {
@@ -100,16 +104,29 @@ void FeatureCommands::InstallSheetOverlays() {
   InstallOverlays(*frame_.view(), records_, std::move(sources));
 }
 
+void FeatureCommands::SheetOpened() {
+  ClearUnavailableOverlays(records_.view.overlays, records_.sheet, DisplayedKind());
+  UpdateOverlayCommands();
+}
+
 void FeatureCommands::UpdateOverlayCommands() {
   const OverlayFlags& flags = records_.view.overlays;
+  const int kind = DisplayedKind();
   frame_.action(kCmdWorldGrid)->setChecked(flags.grid);
   frame_.action(kCmdMeshLines)->setChecked(flags.mesh);
-  frame_.action(kCmdMeshLines)->setEnabled(MeshLinesEnabled(records_.sheet, paths_.mapKind));
+  frame_.action(kCmdMeshLines)->setEnabled(MeshLinesEnabled(records_.sheet, kind));
   frame_.action(kCmdBasicDivisionLines)->setChecked(flags.basicDivision);
-  frame_.action(kCmdBasicDivisionLines)
-      ->setEnabled(BasicDivisionEnabled(records_.sheet, paths_.mapKind));
+  frame_.action(kCmdBasicDivisionLines)->setEnabled(BasicDivisionEnabled(records_.sheet, kind));
   frame_.action(kCmdDeclinationLines)->setChecked(flags.declination);
-  frame_.action(kCmdDeclinationLines)->setEnabled(DeclinationLinesEnabled(paths_.mapKind));
+  frame_.action(kCmdDeclinationLines)->setEnabled(DeclinationLinesEnabled(kind));
+  ClearDeclinationStatusWhenGone();
+}
+
+void FeatureCommands::ClearDeclinationStatusWhenGone() {
+  if (records_.view.overlays.declination || declinationStatus_.isEmpty()) return;
+  // Left alone when another text (a tool's prompt) has replaced it.
+  if (frame_.messagePaneText() == declinationStatus_) frame_.SetMessagePane(QStringLiteral(" "));
+  declinationStatus_.clear();
 }
 
 OverlayCommandContext FeatureCommands::CommandContext() {
@@ -150,7 +167,10 @@ void FeatureCommands::DeclinationLines() {
                              prompter_, status)) {
     frame_.view()->Invalidate();
   }
-  if (!status.empty()) frame_.SetMessagePane(QString::fromStdString(status));
+  if (!status.empty()) {
+    declinationStatus_ = QString::fromStdString(status);
+    frame_.SetMessagePane(declinationStatus_);
+  }
   UpdateOverlayCommands();
 }
 
@@ -164,7 +184,7 @@ void FeatureCommands::Information() {
     prompter_.ShowMessage("地図が選択されていません。");
     return;
   }
-  ShowSheetInformation(records_.sheet, paths_, prompter_, &frame_);
+  ShowSheetInformation(records_.sheet, DisplayedKind(), paths_, prompter_, &frame_);
   records_.view.tools.measuredPoints = 0;
   frame_.view()->Invalidate();
 }
@@ -197,7 +217,8 @@ void FeatureCommands::MapKind() {
   view.overlays.grid = false;
   view.overlays.gridLabelState = 0;
   scaleBar_->Sync();
-  frame_.action(kCmdWorldGrid)->setChecked(false);
+  // No sheet is displayed now: the commands follow the chosen map kind.
+  UpdateOverlayCommands();
   frame_.SetDocumentTitle(QStringLiteral(" 表示地図の指定待ち"));
   if (openSheet_) openSheet_();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 #include "platform/prompter.h"
@@ -41,12 +42,18 @@ class FeatureCommands : public QObject {
   // repainting the view (the zoom rectangle).
   void SyncScaleBar();
   // Check marks and enabled states of the overlay commands, which follow the
-  // map kind and the displayed sheet.
+  // map kind and the displayed sheet; the declination text leaves the
+  // message pane with the declination lines.
   void UpdateOverlayCommands();
 
  private:
   bool Guard();
+  // The displayed sheet's map kind, else the active one.
+  int DisplayedKind() const;
   void InstallSheetOverlays();
+  // A sheet has been loaded: overlays it does not offer are switched off.
+  void SheetOpened();
+  void ClearDeclinationStatusWhenGone();
   SheetShiftResult LookupDisplayedSheet();
   OverlayCommandContext CommandContext();
 
@@ -60,6 +67,8 @@ class FeatureCommands : public QObject {
   MeshSettings meshSettings_;
   std::function<void()> hachijoNotice_;
   ScaleBarController* scaleBar_ = nullptr;  // a child of the view
+  // The declination text put into the message pane while the lines are on.
+  QString declinationStatus_;
 };
 
 }  // namespace velmor

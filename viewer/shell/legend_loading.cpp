@@ -17,27 +17,29 @@ std::string LegendKey(int mapKind, int frameType, int variant) {
   return "200000凡例";
 }
 
-bool LegendReloadNeeded(const LegendState& legend, int mapKind, int northernStyleFlag) {
+bool LegendReloadNeeded(const LegendState& legend, const LegendStyles& styles, int mapKind,
+                        int northernStyleFlag) {
   // The kind is compared too: a legend of another map kind never serves.
-  return !legend.loaded || legend.mapKind != mapKind || legend.variant != northernStyleFlag ||
+  return !legend.loaded || legend.mapKind != mapKind || styles.lastLoaded != northernStyleFlag ||
          mapKind == kMapKind25000;
 }
 
-LegendOutcome LoadSheetLegend(const AppPaths& paths, DisplayRecords& records,
+LegendOutcome LoadSheetLegend(const AppPaths& paths, DisplayRecords& records, LegendStyles& styles,
                               Prompter& prompter) {
   SheetState& sheet = records.sheet;
   const int kind = paths.mapKind;
-  if (!LegendReloadNeeded(records.legend, kind, sheet.northernStyleFlag)) {
+  if (!LegendReloadNeeded(records.legend, styles, kind, sheet.northernStyleFlag)) {
+    styles.currentSheet = sheet.northernStyleFlag;
     return LegendOutcome::kKept;
   }
   if (kind == kMapKind25000 || kind == kMapKind200000) sheet.northernStyleFlag = 0;
   records.image.image_loaded = 0;
   // What the picture in memory was loaded for, kept when Open stops.
-  const std::int16_t keptVariant = records.legend.variant;
+  const LegendStyles keptStyles = styles;
   const std::int16_t keptMapKind = records.legend.mapKind;
-  records.legend.variant = sheet.northernStyleFlag;
-  const auto stop = [&records, keptVariant, keptMapKind] {
-    records.legend.variant = keptVariant;
+  styles.lastLoaded = sheet.northernStyleFlag;
+  const auto stop = [&records, &styles, keptStyles, keptMapKind] {
+    styles = keptStyles;
     records.legend.mapKind = keptMapKind;
     return LegendOutcome::kStop;
   };
@@ -48,12 +50,11 @@ LegendOutcome LoadSheetLegend(const AppPaths& paths, DisplayRecords& records,
     prompter.ShowMessage(paths.tableFolder + " にファイル名「velmor.ini」がありません。\n");
   }
   const ProfileFile profile = ini ? ProfileFile::Load(*ini) : ProfileFile{};
-  const std::string key = LegendKey(kind, sheet.frameType, records.legend.variant);
+  const std::string key = LegendKey(kind, sheet.frameType, styles.lastLoaded);
   std::string value = Cp932ToUtf8Lossy(profile.GetString("凡例", key, " ", 255));
   std::replace(value.begin(), value.end(), '\\', '/');
   const std::filesystem::path program = paths.programFolder;
-  const std::filesystem::path file =
-      FindPathNoCase(program, value).value_or(program / value);
+  const std::filesystem::path file = FindPathNoCase(program, value).value_or(program / value);
 
   ImageInfo header;
   if (ReadLegendHeader(file, header) != 0) {
@@ -61,6 +62,7 @@ LegendOutcome LoadSheetLegend(const AppPaths& paths, DisplayRecords& records,
     // shown in its place.
     records.legend.loaded = false;
     records.legend.mapKind = static_cast<std::int16_t>(kind);
+    styles.currentSheet = sheet.northernStyleFlag;
     return LegendOutcome::kWithoutLegend;
   }
   if (std::int64_t{header.width} * header.height >= 7'500'000) {
@@ -76,6 +78,7 @@ LegendOutcome LoadSheetLegend(const AppPaths& paths, DisplayRecords& records,
   }
   records.legend.loaded = true;
   records.legend.mapKind = static_cast<std::int16_t>(kind);
+  styles.currentSheet = sheet.northernStyleFlag;
   return LegendOutcome::kLoaded;
 }
 

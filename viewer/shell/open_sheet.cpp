@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "geodesy/grid.h"
-#include "viewer/view/command_guard.h"
 #include "viewer/shell/legend_loading.h"
 
 namespace velmor {
@@ -29,7 +28,7 @@ OpenOutcome OpenSheet(OpenSheetContext& context, const OpenSheetHooks& hooks) {
   DisplayRecords& records = context.records;
   ViewState& view = records.view;
   Prompter& prompter = context.prompter;
-  if (CommandGuard(view, prompter) != 0) return OpenOutcome::kRefused;
+  if (!hooks.guardCommand || !hooks.guardCommand()) return OpenOutcome::kRefused;
   if (paths.currentDataFolder.empty() || !IsValidMapKind(paths.mapKind)) {
     prompter.ShowMessage(std::string("読込みデータのパスが指定されていません。\n") + kChooseKind);
     return OpenOutcome::kStopped;
@@ -57,7 +56,7 @@ OpenOutcome OpenSheet(OpenSheetContext& context, const OpenSheetHooks& hooks) {
     hooks.showHachijoNotice();
   }
   const bool coloursChanged = LayerSettingsChanged(records.colours, records.visibility, kind);
-  if (LoadSheetLegend(paths, records, prompter) == LegendOutcome::kStop) {
+  if (LoadSheetLegend(paths, records, context.legendStyles, prompter) == LegendOutcome::kStop) {
     return OpenOutcome::kStopped;
   }
   if (coloursChanged &&

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "catalogue/discovery.h"
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
 #include "viewer/shell/data_folder_check.h"
@@ -13,6 +14,9 @@
 namespace velmor {
 
 struct OpenSheetHooks {
+  // The view's command guard, which also frees a mouse held by a rubber band;
+  // false refuses the command. Without one the command is refused.
+  std::function<bool()> guardCommand;
   // The selection dialog of the active map kind; true when it ended with OK
   // and records.sheet describes the chosen sheet.
   std::function<bool()> runSelection;
@@ -32,6 +36,7 @@ enum class OpenOutcome {
 struct OpenSheetContext {
   AppPaths& paths;
   DisplayRecords& records;
+  LegendStyles& legendStyles;  // what the legend in memory was loaded for
   Prompter& prompter;
   bool networkWarningSuppressed = false;
 };

@@ -49,7 +49,10 @@ bool OutputCommands::Guard() { return frame_.view()->GuardCommand(prompter_); }
 BitmapOutputContext OutputCommands::Context() {
   BitmapOutputContext context(records_, frame_.view()->imageBuffer(), paths_, settings_,
                               prompter_);
-  context.lookupSheet = [this] { return catalogues_.LookupDisplayedSheet(paths_, records_.sheet); };
+  context.lookupSheet = [this] {
+    return catalogues_.LookupDisplayedSheet(paths_, records_.sheet,
+                                            DisplayedMapKind(records_.view, paths_.mapKind));
+  };
   context.hachijoNotice = hachijoNotice_;
   context.setStatus = [this](const std::string& text) {
     frame_.SetMessagePane(QString::fromStdString(text));

@@ -14,13 +14,16 @@ constexpr char kNoSheet[] = "地図が選択されていません。";
 }  // namespace
 
 ViewCommands::ViewCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records,
-                           Prompter& prompter, OpenSheetHooks hooks, QObject* parent)
+                           LegendStyles& legendStyles, Prompter& prompter, OpenSheetHooks hooks,
+                           QObject* parent)
     : QObject(parent),
       frame_(frame),
       paths_(paths),
       records_(records),
+      legendStyles_(legendStyles),
       prompter_(prompter),
       hooks_(std::move(hooks)) {
+  hooks_.guardCommand = [this] { return Guard(); };
   if (hooks_.runSelection) frame_.ConnectCommand(kCmdOpen, [this] { Open(); });
   frame_.ConnectCommand(kCmdLegend, [this] { ShowLegend(); });
   frame_.ConnectCommand(kCmdMap, [this] { ShowMap(); });
@@ -48,7 +51,7 @@ void ViewCommands::UpdateCommandStates() {
 }
 
 void ViewCommands::Open() {
-  OpenSheetContext context{paths_, records_, prompter_, networkWarningSuppressed_};
+  OpenSheetContext context{paths_, records_, legendStyles_, prompter_, networkWarningSuppressed_};
   const OpenOutcome outcome = OpenSheet(context, hooks_);
   networkWarningSuppressed_ = context.networkWarningSuppressed;
   switch (outcome) {

@@ -19,9 +19,11 @@ class ViewCommands : public QObject {
   Q_OBJECT
 
  public:
-  // The Open command is connected only when hooks.runSelection is set.
-  ViewCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records, Prompter& prompter,
-               OpenSheetHooks hooks, QObject* parent = nullptr);
+  // The Open command is connected only when hooks.runSelection is set; it
+  // runs the view's command guard.
+  ViewCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records,
+               LegendStyles& legendStyles, Prompter& prompter, OpenSheetHooks hooks,
+               QObject* parent = nullptr);
 
   void Open();
   void ShowLegend();
@@ -46,6 +48,7 @@ class ViewCommands : public QObject {
   CMainFrame& frame_;
   AppPaths& paths_;
   DisplayRecords& records_;
+  LegendStyles& legendStyles_;
   Prompter& prompter_;
   OpenSheetHooks hooks_;
   bool networkWarningSuppressed_ = false;

@@ -9,6 +9,7 @@
 #include "common/label_font.h"
 #include "common/text_file.h"
 #include "common/text_lines.h"
+#include "platform/open_document.h"
 #include "platform/qt/label_font_qt.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/text_notice_dialog.h"
@@ -33,7 +34,7 @@ ViewerApp::ViewerApp(Prompter* prompter, QObject* parent) : QObject(parent) {
   // directory, before the program folder is fixed.
   LoadDefaultColours("tbl", records_.colours);
   if (prompter == nullptr) {
-    ownPrompter_ = std::make_unique<QtPrompter>(frame_.get(), QStringLiteral("Velmor"));
+    ownPrompter_ = std::make_unique<QtPrompter>(frame_.get(), CMainFrame::ProgramTitle());
     prompter = ownPrompter_.get();
   }
   prompter_ = prompter;
@@ -99,10 +100,7 @@ void ViewerApp::ShutdownAndQuit() {
 }
 
 void ViewerApp::OpenProgramDocument(const char* fileName) {
-  const std::filesystem::path document = std::filesystem::path(paths_.programFolder) / fileName;
-  if (!prompter_->OpenDocument(document)) {
-    prompter_->ShowMessage(document.string() + " を開けません。");
-  }
+  OpenDocumentOrReport(*prompter_, std::filesystem::path(paths_.programFolder) / fileName);
 }
 
 void ViewerApp::ConnectViewCommands() {
@@ -123,8 +121,8 @@ void ViewerApp::ConnectViewCommands() {
     return networkWarningSuppressed_ ||
            RunNetworkWarningDialog(networkWarningSuppressed_, frame_.get());
   };
-  viewCommands_ = std::make_unique<ViewCommands>(*frame_, paths_, records_, *prompter_,
-                                                 std::move(hooks));
+  viewCommands_ = std::make_unique<ViewCommands>(
+      *frame_, paths_, records_, catalogues_.legendStyles(), *prompter_, std::move(hooks));
   featureCommands_ = std::make_unique<FeatureCommands>(
       *frame_, paths_, records_, catalogues_, *selectionMemory_, *prompter_,
       [this] { viewCommands_->Open(); });

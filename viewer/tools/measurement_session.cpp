@@ -108,6 +108,10 @@ bool MeasurementSession::WholeSheetShown() const {
   return records_.view.displayMode == DisplayMode::kWholeSheet;
 }
 
+int MeasurementSession::DisplayedKind() const {
+  return DisplayedMapKind(records_.view, paths_.mapKind);
+}
+
 std::string MeasurementSession::SubSheetHint() const {
   return Cp932ToUtf8Lossy(LoadIni(paths_).GetString("分図説明", "概略経緯度", " ", kNoteBytes));
 }
@@ -125,7 +129,7 @@ void MeasurementSession::Start(MeasureKind kind) {
     return;
   }
   const SheetState& sheet = records_.sheet;
-  if (paths_.mapKind == kMapKind50000 &&
+  if (DisplayedKind() == kMapKind50000 &&
       FirstMeshCode(sheet.swGridX, sheet.swGridY) == kHachijoMesh) {
     ui_.ShowHachijoNotice();
     return;
@@ -237,7 +241,7 @@ PositionReport MeasurementSession::PositionOf(const ClickPoint& point, bool inSu
                                               const GeoSeconds& at) {
   const SheetState& sheet = records_.sheet;
   const ProfileFile ini = LoadIni(paths_);
-  const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths_, paths_.mapKind);
+  const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths_, DisplayedKind());
   PositionReport report;
   report.inSubSheet = inSubSheet;
   report.positionNote = IniNote(ini, "世界測地説明", "概略経緯度");
@@ -381,10 +385,9 @@ void MeasurementSession::AreaRightClick() {
     tool_.points[static_cast<std::size_t>(n)] = tool_.points[0];
     if (n < kMaxMeasurePoints &&
         SegmentCrossesPolygon(tool_.points, tool_.segmentCount, CrossingTest::kClosing)) {
+      // The polygon stays open: the user may go on adding points.
       prompter_.ShowMessage(kCrossing);
       ui_.SetStatus(kAreaCloseRefused);
-      // The status promises that the next right click ends the measurement.
-      tool_.finished = 1;
       return;
     }
     std::vector<PlanePoint> ring;

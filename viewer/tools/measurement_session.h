@@ -63,6 +63,9 @@ class MeasurementSession {
   bool ProjectInto(int index, const GeoSeconds& geo);
   void ClearCounts();
   bool WholeSheetShown() const;
+  // The displayed sheet's map kind, also after a failed data check has
+  // cleared the active one.
+  int DisplayedKind() const;
   std::string SubSheetHint() const;
 
   void PositionClick(const ClickPoint& point);

@@ -13,12 +13,13 @@
 
 namespace velmor {
 
-// The legend picture in memory and what it was loaded for.
+// The legend picture in memory and the map kind it was loaded for (the
+// legend style it was loaded for is kept with the catalogues, whose setup
+// and discovery reset it).
 struct LegendState {
   LegendImage image;
-  bool loaded = false;         // a legend picture is in memory
-  std::int16_t variant = 0;    // the northernStyleFlag it was loaded for
-  std::int16_t mapKind = 0;    // the map kind it was loaded for
+  bool loaded = false;       // a legend picture is in memory
+  std::int16_t mapKind = 0;  // the map kind it was loaded for
 };
 
 struct DisplayRecords {

@@ -31,6 +31,7 @@
 #include "common/cp932.h"
 #include "common/profile_file.h"
 #include "common/sjis_text.h"
+#include "tests/support/sample_copy.h"
 
 namespace fs = std::filesystem;
 
@@ -112,20 +113,17 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
 
 class SampleOutput : public ::testing::Test {
  protected:
+  // The build wrote the sample with `velmor-sample OUT --small`; each test
+  // process reads its own copy.
   static void SetUpTestSuite() {
-    root_ = new fs::path(fs::temp_directory_path() /
-                         ("velmor-sample-test-" + std::to_string(::getpid())));
-    fs::remove_all(*root_);
-    const CommandResult r = RunCommand(std::string("'") + VELMOR_SAMPLE_EXE + "' " +
-                                       Quote(*root_ / "out") + " --small");
-    ASSERT_EQ(r.status, 0) << r.output;
+    root_ = new fs::path(velmor::testing::SampleCopyRoot().parent_path());
+    ASSERT_FALSE(velmor::testing::SampleCopyRoot().empty());
   }
   static void TearDownTestSuite() {
-    fs::remove_all(*root_);
     delete root_;
     root_ = nullptr;
   }
-  static fs::path Out() { return *root_ / "out"; }
+  static fs::path Out() { return velmor::testing::SampleCopyRoot(); }
   static fs::path Program() { return Out() / "program"; }
 
   static std::vector<fs::path> FilesWithExtensions(std::initializer_list<std::string> exts) {

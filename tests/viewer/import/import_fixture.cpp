@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "common/cp932.h"
+#include "tests/support/sample_copy.h"
 
 namespace velmor::import_test {
 namespace {
@@ -84,18 +85,7 @@ std::string ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-const fs::path& SampleRoot() {
-  static const fs::path root = [] {
-    const fs::path out = Base() / "sample";
-    fs::remove_all(out);
-    fs::create_directories(Base());
-    const std::string command = std::string("'") + VELMOR_SAMPLE_EXE + "' '" + out.string() +
-                                "' --small --resources '" + VELMOR_RESOURCES_DIR +
-                                "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0 ? out : fs::path();
-  }();
-  return root;
-}
+const fs::path& SampleRoot() { return testing::SampleCopyRoot(); }
 
 std::string Header(int fields) {
   std::vector<std::string> f(static_cast<std::size_t>(fields));

@@ -25,7 +25,7 @@ std::string ReadBytes(const std::filesystem::path& path);
 std::string Cp932(const std::string& utf8);
 
 // The root of the velmor-sample --small installation; empty when it could
-// not be written.
+// not be copied.
 const std::filesystem::path& SampleRoot();
 
 struct SheetLine {

@@ -113,6 +113,12 @@ TEST(SheetInfoDialogTest, RefusalShowsTheMessageAndChecksTheWorldRadioAgain) {
   ASSERT_EQ(prompter.records().size(), 2u);
   EXPECT_EQ(prompter.records()[1].kind, ScriptedPrompter::Kind::kDocument);
   EXPECT_EQ(prompter.records()[1].text, "/prog/keiido.htm");
+  // A page that no program can open is reported, as the help command does.
+  prompter.SetOpenDocumentResult(false);
+  details->click();
+  ASSERT_EQ(prompter.records().size(), 4u);
+  EXPECT_EQ(prompter.records()[3].kind, ScriptedPrompter::Kind::kMessage);
+  EXPECT_EQ(prompter.records()[3].text, "/prog/keiido.htm を開けません。");
 }
 
 TEST(SheetInfoDialogTest, InsetSheetDialogHasThreeRadiosAndAFramePicture) {
@@ -158,7 +164,7 @@ ShownDialog ShowAndClose(const SheetState& sheet, const AppPaths& paths) {
     if (auto* ok = modal->findChild<QPushButton*>("button1")) ok->click();
   });
   ScriptedPrompter prompter;
-  ShowSheetInformation(sheet, paths, prompter, nullptr);
+  ShowSheetInformation(sheet, paths.mapKind, paths, prompter, nullptr);
   return shown;
 }
 

@@ -10,6 +10,7 @@
 #include "tests/viewer/opening/opening_sample.h"
 #include "tests/viewer/opening/scripted_locate.h"
 #include "viewer/opening/date_check.h"
+#include "viewer/opening/image_search.h"
 #include "viewer/opening/opening_messages.h"
 
 namespace velmor {
@@ -218,6 +219,43 @@ TEST_F(ConfirmSheet, ReplacementMode25000TakesTheImageBesideTheReplacementFile) 
   EXPECT_EQ(Confirm(kMapKind25000, missing), ConfirmOutcome::kStayOpen);
   EXPECT_EQ(Messages().back(), opening_text::kNoImage);
   EXPECT_TRUE(dialogs.shown().empty());
+
+  // The search that marks the frames of the list looks where OK looks: a
+  // frame is crossed exactly when OK finds no image.
+  const auto search = [this](const SheetCandidate& e) {
+    return SearchCandidateImage(s.paths, s.catalogues.program().sheetNames, kMapKind25000, e);
+  };
+  const std::optional<FoundImage> listed = search(c);
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->path, data / "5339" / "533945.tif");
+  EXPECT_EQ(listed->fileName, "533945.tif");
+  EXPECT_EQ(listed->imageStatus, 2);
+  EXPECT_EQ(listed->imageNameUsed, 1);
+  EXPECT_FALSE(search(missing));
+}
+
+TEST_F(ConfirmSheet, SheetWithoutASheetNameRowOpensFromItsRecord) {
+  // The data setup imports no kanri2kt.csv disc, so the viewer's sheet-name
+  // list has no rows for its sheets; they open all the same, from the data
+  // folder's record, and without a copy offer (only rows carry its mark).
+  const fs::path data = SampleRoot() / "data25000_new";
+  s.UseDataFolder(kMapKind25000, data);
+  s.LoadDataCatalogue();
+  ASSERT_EQ(s.catalogues.program().sheetNames.RowCount(), 0u);
+  const SheetCandidate c = CandidateFor(data / "kanri2kw.csv", "533945", 0, kMapKind25000, 1);
+  bool offered = false;
+  ConfirmServices services{dialogs, drives, [&offered](std::size_t) {
+                             offered = true;
+                             return false;
+                           }};
+  SelectionSession session = s.view();
+  ASSERT_EQ(ConfirmChosenSheet(session, kMapKind25000, c, services), ConfirmOutcome::kCloseWithOk);
+  EXPECT_FALSE(offered);
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(s.sheet.frameType, 1);
+  EXPECT_EQ(s.sheet.recordFileKind, 2);
+  EXPECT_EQ(s.sheet.name, "\x93\x8C\x8B\x9E\x90\xBC\x95\x94");  // 東京西部
+  EXPECT_EQ(s.sheet.imagePath, (data / "5339" / "533945.tif").string());
 }
 
 TEST_F(ConfirmSheet, GivingUpTheLocatingKeepsTheDialogOpen) {

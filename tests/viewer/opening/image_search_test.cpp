@@ -117,10 +117,18 @@ TEST(ImageSearch, RecordedFolderOfTheSheetNameRowComesFirstOutsideReplacementMod
   found = SearchCandidateImage(paths, names, kMapKind50000, Entry("533934", "533934"));
   ASSERT_TRUE(found);
   EXPECT_EQ(found->fileName, "5339/533934.tif");
+  // In the replacement mode neither the recorded folder nor the data folder
+  // holds the image OK takes: that lies beside the replacement file.
   paths.replacementMode[0] = true;
+  EXPECT_FALSE(SearchCandidateImage(paths, names, kMapKind25000, Entry("533934", "533934")));
+  const fs::path replacement = FreshFolder("search-recorded-replacement");
+  WriteFile(replacement / "kanri2kn.csv", "header\n");
+  WriteFile(replacement / "5339" / "533934.tif");
+  paths.replacement[0].oldFrame = replacement / "kanri2kn.csv";
   found = SearchCandidateImage(paths, names, kMapKind25000, Entry("533934", "533934"));
   ASSERT_TRUE(found);
-  EXPECT_EQ(found->fileName, "5339/533934.tif");
+  EXPECT_EQ(found->path, replacement / "5339" / "533934.tif");
+  EXPECT_EQ(found->imageStatus, 2);
 }
 
 TEST(ImageSearch, NamesThatAreNotPlainNeverBecomePaths) {

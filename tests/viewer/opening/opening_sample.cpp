@@ -11,16 +11,12 @@
 #include "common/leading_number.h"
 #include "common/profile_file.h"
 #include "common/text_file.h"
+#include "tests/support/sample_copy.h"
 
 namespace velmor::opening_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path& Root() {
-  static fs::path root;
-  return root;
-}
 
 fs::path Base() {
   return fs::temp_directory_path() / ("velmor-opening-" + std::to_string(::getpid()));
@@ -38,20 +34,7 @@ class CleanUpEnvironment : public ::testing::Environment {
 }  // namespace
 
 // Written when a test first needs it.
-const fs::path& SampleRoot() {
-  static const bool written = [] {
-    const fs::path out = Base() / "sample";
-    fs::remove_all(out);
-    fs::create_directories(Base());
-    const std::string command = std::string("'") + VELMOR_SAMPLE_EXE + "' '" + out.string() +
-                                "' --small --resources '" + VELMOR_RESOURCES_DIR +
-                                "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) == 0) Root() = out;
-    return true;
-  }();
-  (void)written;
-  return Root();
-}
+const fs::path& SampleRoot() { return testing::SampleCopyRoot(); }
 
 fs::path FreshFolder(const std::string& name) {
   const fs::path folder = Base() / "work" / name;

@@ -1,4 +1,4 @@
-// The sample installation of velmor-sample --small (written once per test
+// The sample installation of velmor-sample --small (copied once per test
 // process) and the records a confirmation works on.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace velmor::opening_test {
 
-// Root of the sample; empty when it could not be written.
+// Root of the sample; empty when it could not be copied.
 const std::filesystem::path& SampleRoot();
 
 // A fresh empty folder for one test.

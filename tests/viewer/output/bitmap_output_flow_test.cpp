@@ -67,6 +67,30 @@ TEST_F(BitmapOutputFlowTest, WholeSheetIsWrittenAndReported) {
   EXPECT_EQ(settings.fileName, name);
 }
 
+TEST_F(BitmapOutputFlowTest, TheNameOfTheLastExportIsNotReplacedWithoutAQuestion) {
+  const std::string name = (folder.path() / "again.bmp").string();
+  BitmapOutputContext context = Context();
+  ASSERT_EQ(RunWholeSheetBitmapOutputFlow(context, TypeAndAccept(name)), 1);
+  std::filesystem::resize_file(name, 5);
+  // The dialog opens with that name; OK asks, and No keeps the dialog open.
+  int accepts = 0;
+  const BmpDialogRunner pressOk = [&](BmpDialogLogic& dialog) {
+    EXPECT_EQ(dialog.fileName(), name);
+    ++accepts;
+    return dialog.Accept();
+  };
+  prompter.Clear();
+  EXPECT_EQ(RunWholeSheetBitmapOutputFlow(context, pressOk), 0);
+  EXPECT_EQ(std::filesystem::file_size(name), 5u) << "nothing written";
+  prompter.QueueAnswer(true);
+  EXPECT_EQ(RunWholeSheetBitmapOutputFlow(context, pressOk), 1);
+  EXPECT_EQ(std::filesystem::file_size(name), 118u + 20u * 16u);
+  const std::string question =
+      "(" + name + ") と同じ名前のファイルが存在しています。\n\n上書きしてよろしいですか。";
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{question, question, "出力しました。"}));
+  EXPECT_EQ(accepts, 2);
+}
+
 TEST_F(BitmapOutputFlowTest, ColoursAreThoseOfTheDisplayedSheetAfterTheKindWasLost) {
   // A failed data check clears the active kind; the 1:50,000 sheet stays shown.
   records.view.sheetMapKind = kMapKind50000;

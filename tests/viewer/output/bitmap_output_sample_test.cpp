@@ -15,6 +15,7 @@
 #include "common/text_file.h"
 #include "geodesy/sheet_shifts.h"
 #include "platform/scripted_prompter.h"
+#include "tests/support/sample_copy.h"
 #include "tests/viewer/output/output_test_support.h"
 #include "viewer/display/map_image_loader.h"
 #include "viewer/opening/sheet_fill.h"
@@ -26,27 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& SampleRoot() {
-  static const fs::path root = [] {
-    const fs::path out =
-        fs::temp_directory_path() / ("velmor-output-sample-" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    const std::string command = std::string("'") + VELMOR_SAMPLE_EXE + "' '" + out.string() +
-                                "' --small --resources '" + VELMOR_RESOURCES_DIR +
-                                "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0 ? out : fs::path();
-  }();
-  return root;
-}
-
-class RemoveSample : public ::testing::Environment {
- public:
-  void TearDown() override {
-    if (!SampleRoot().empty()) fs::remove_all(SampleRoot());
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kRemoveSample =
-    ::testing::AddGlobalTestEnvironment(new RemoveSample);
+const fs::path& SampleRoot() { return testing::SampleCopyRoot(); }
 
 std::string RecordLine(const fs::path& kanri, const std::string& fileName) {
   const std::optional<std::string> bytes = ReadFileBytes(kanri);

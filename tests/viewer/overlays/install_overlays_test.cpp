@@ -23,6 +23,7 @@ struct PainterFixture {
   DisplayRecords records;
   MeshSettings mesh;
   std::vector<OverlayPainter> painters;
+  int activeMapKind = 1;
 
   PainterFixture() {
     records.sheet = testing::Sheet25000();
@@ -33,7 +34,7 @@ struct PainterFixture {
     records.image.width = 4800;
     records.image.height = 3300;
     OverlaySources sources;
-    sources.mapKind = [] { return 1; };
+    sources.mapKind = [this] { return activeMapKind; };
     sources.lookupSheet = [] {
       SheetShiftResult result;
       result.source = ShiftSource::kDefaultFile;
@@ -79,6 +80,18 @@ TEST(InstallOverlays, EachPainterDrawsOnlyWhileItsFlagIsSet) {
 
   f.records.view.displayMode = DisplayMode::kLegend;
   EXPECT_EQ(CountOf(f.Paint(), qRgb(255, 0, 0)), 0);
+}
+
+TEST(InstallOverlays, AfterAFailedDataCheckTheLinesAreThoseOfTheDisplayedSheet) {
+  PainterFixture f;
+  f.records.view.overlays.grid = true;
+  f.records.view.sheetMapKind = 1;
+  const QImage asOpened = f.Paint();
+  f.activeMapKind = -1;
+  EXPECT_EQ(f.Paint(), asOpened);
+  // Drawn for no valid kind, the lines would differ.
+  f.records.view.sheetMapKind = 0;
+  EXPECT_NE(f.Paint(), asOpened);
 }
 
 TEST(InstallOverlays, GraticuleDrawsLinesAndLabels) {

@@ -63,6 +63,15 @@ TEST(OverlayCommands, RefusalsLeaveTheFlagsAlone) {
          f.records.sheet.swGridY = sw.y + 1;
        },
        ""},
+      {"mesh 4739 after a failed data check",
+       [](Fixture& f) {
+         f.context.mapKind = -1;
+         f.records.view.sheetMapKind = 2;
+         const GridPoint sw = FirstMeshCodeToGrid(4739);
+         f.records.sheet.swGridX = sw.x + 1;
+         f.records.sheet.swGridY = sw.y + 1;
+       },
+       ""},
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -165,6 +174,31 @@ TEST(OverlayCommands, Enabling) {
   EXPECT_FALSE(BasicDivisionEnabled(sheet, 1));
   EXPECT_TRUE(DeclinationLinesEnabled(2));
   EXPECT_FALSE(DeclinationLinesEnabled(3));
+}
+
+TEST(OverlayCommands, AnOpenedSheetKeepsOnlyTheOverlaysItOffers) {
+  struct Case {
+    const char* what;
+    int mapKind;
+    std::int16_t frameType;
+    bool mesh, basicDivision, declination;  // still on afterwards
+  } cases[] = {
+      {"new-frame 1:25,000", 1, 1, false, true, true},
+      {"old-frame 1:25,000", 1, 2, true, false, true},
+      {"1:50,000", 2, 0, true, false, true},
+      {"1:200,000", 3, 0, true, false, false},
+  };
+  for (const Case& c : cases) {
+    OverlayFlags flags;
+    flags.grid = flags.mesh = flags.basicDivision = flags.declination = true;
+    SheetState sheet;
+    sheet.frameType = c.frameType;
+    ClearUnavailableOverlays(flags, sheet, c.mapKind);
+    EXPECT_TRUE(flags.grid) << c.what;
+    EXPECT_EQ(flags.mesh, c.mesh) << c.what;
+    EXPECT_EQ(flags.basicDivision, c.basicDivision) << c.what;
+    EXPECT_EQ(flags.declination, c.declination) << c.what;
+  }
 }
 
 }  // namespace

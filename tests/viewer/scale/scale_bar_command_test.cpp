@@ -55,8 +55,8 @@ TEST_F(ScaleBarCommandTest, RefusesWithoutASheetAndInTheLegend) {
   view.overlays.scaleBar = true;  // a refusal changes nothing, even when shown
   EXPECT_EQ(Toggle(), ScaleBarChange::kNone);
   EXPECT_TRUE(view.overlays.scaleBar);
-  EXPECT_EQ(prompter.Texts(),
-            (std::vector<std::string>{"地図が選択されていません。", "凡例表示では、利用できません。"}));
+  EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"地図が選択されていません。",
+                                                        "凡例表示では、利用できません。"}));
   EXPECT_EQ(notices, 0);
 }
 
@@ -71,6 +71,15 @@ TEST_F(ScaleBarCommandTest, TheHachijoSheetsOfTheFiftyThousandMapsGetTheNotice) 
   // The same mesh on another map kind is no Hachijo sheet.
   EXPECT_EQ(Toggle(kMapKind25000), ScaleBarChange::kShow);
   EXPECT_EQ(notices, 1);
+}
+
+TEST_F(ScaleBarCommandTest, TheSheetIsJudgedByItsOwnKindAfterAFailedDataCheck) {
+  sheet.swGridY = 47 * 80 + 5;
+  sheet.swGridX = 39 * 80 + 5;
+  view.sheetMapKind = kMapKind50000;
+  EXPECT_EQ(Toggle(kMapKindNone), ScaleBarChange::kNone);
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(view.overlays.scaleBar);
 }
 
 }  // namespace

@@ -280,6 +280,102 @@ TEST_F(Candidates25000Test, ReplacementRecordsReplaceNearFramesAndAppendOthers) 
   EXPECT_EQ(CountIf(list, [](const SheetCandidate& e) { return e.recordSource == 1; }), 3u);
 }
 
+TEST_F(Candidates25000Test, SheetNameFileGivesTheNamesWithQuotedCommas) {
+  const fs::path folder = FreshFolder("quoted-names");
+  for (const char* name : {"kanri2kw.csv", "kanri2kn.csv"}) {
+    fs::copy_file(SampleRoot() / "data25000_new" / name, folder / name);
+  }
+  std::string names = ReadAll(SampleRoot() / "data25000_new" / "kanri2kt.csv");
+  const std::string plain = Sjis(",吉祥寺,");
+  ASSERT_NE(names.find(plain), std::string::npos);
+  names.replace(names.find(plain), plain.size(), Sjis(",\"吉祥,寺\","));
+  WriteFile(folder / "kanri2kt.csv", names);
+  // The viewer keeps an older row of the sheet, which the merge rewrites.
+  for (const std::string& line : Lines(folder / "kanri2kn.csv")) {
+    if (line.rfind("533944,", 0) != 0) continue;
+    ASSERT_TRUE(AddRecord(program.oldFrame.Records(), program.regions, ParseOldFrameLine(line), {},
+                          CornerDatum::kWorld));
+  }
+  KANRI2KTN older;
+  older.frameType = 2;
+  older.fileName = "533944";
+  older.displayFlag = 1;
+  older.publicationDate = "H1.1.8";
+  program.sheetNames.PutRow(older);
+
+  AppPaths paths = SamplePaths(kMapKind25000, "data25000_new");
+  paths.currentDataFolder = folder.string();
+  EXPECT_EQ(Build(paths, kArrangementSheetNames, 5339), Source25000::kRecordFiles);
+  ASSERT_EQ(list.entries.size(), 18u);
+  const SheetCandidate* kichijoji = Find(list, "533944");
+  ASSERT_NE(kichijoji, nullptr);
+  EXPECT_EQ(kichijoji->name, Sjis("吉祥,寺"));
+  EXPECT_EQ(kichijoji->name2, Sjis("きちじょうじ"));
+  // The quotes of another row are not part of its reading.
+  EXPECT_EQ(Find(list, "533946")->name2, Sjis("とうきょうしゅぶ"));
+  // The row written back for kanri2ktn.csv takes the record's name: no comma
+  // may reach a file whose readers do not honour quotes.
+  const int row = program.sheetNames.FindRow("533944", -1, -1);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(program.sheetNames.RowAt(static_cast<std::size_t>(row)).name, Sjis("吉祥寺"));
+}
+
+TEST_F(Candidates25000Test, InsetsOfStoredSheetsKeepTheirOwnFrames) {
+  // The displayed sheet 533936 and its two insets, stored in the viewer's
+  // catalogues under `fileName`.
+  const auto store = [this](const std::string& fileName) {
+    for (std::string line : Lines(SampleRoot() / "data25000_new" / "kanri2kw.csv")) {
+      if (line.rfind("533936,", 0) != 0) continue;
+      line.replace(0, 6, fileName);
+      const KANRI2K record = ParseNewFrameLine(line);
+      ASSERT_TRUE(
+          AddRecord(program.newFrame.Records(), program.regions, record, {}, CornerDatum::kWorld));
+      KANRI2KTN row;
+      row.frameType = 1;
+      row.fileName = record.fileName;
+      row.displayFlag = record.displayFlag;
+      row.nameKey1 = record.nameKey1;
+      row.nameKey2 = record.nameKey2;
+      program.sheetNames.PutRow(row);
+    }
+  };
+  const auto expectOwnFrames = [this](const std::string& fileName) {
+    const KANRI2K* sheet = program.newFrame.Records().FindPointer(fileName, -1, -1);
+    ASSERT_NE(sheet, nullptr);
+    std::vector<const SheetCandidate*> insets;
+    for (const SheetCandidate& e : list.entries) {
+      if (e.fileName == fileName && e.displayFlag == 0) insets.push_back(&e);
+    }
+    ASSERT_EQ(insets.size(), 2u) << fileName;
+    for (const SheetCandidate* e : insets) {
+      const KANRI2K* own =
+          program.newFrame.Records().FindPointer(fileName, e->nameKey1, e->nameKey2);
+      ASSERT_NE(own, nullptr) << e->nameKey2;
+      EXPECT_EQ(e->swCorner, own->swCorner);
+      EXPECT_EQ(e->neCorner, own->neCorner);
+      EXPECT_NE(e->swCorner, sheet->swCorner);
+      EXPECT_EQ(e->sourceLine, own->sourceLine);
+    }
+  };
+
+  // Source 1: the sheet-name rows of the viewer's catalogues.
+  store("533936");
+  const fs::path combined = FreshFolder("combined-insets");
+  WriteFile(combined / "kanri2ktn.csv", "header\n");
+  AppPaths paths = SamplePaths(kMapKind25000, "data25000_new");
+  paths.currentDataFolder = combined.string();
+  EXPECT_EQ(Build(paths, kArrangementSheetNames, 5339), Source25000::kProgramCatalogues);
+  EXPECT_EQ(list.entries.size(), 3u);
+  expectOwnFrames("533936");
+
+  // Stored sheets that the data folder lacks are added by the merge.
+  program = ProgramCatalogues{};
+  store("533901");
+  Build(SamplePaths(kMapKind25000, "data25000_new"), kArrangementSheetNames, 5339);
+  EXPECT_EQ(list.entries.size(), 21u);
+  expectOwnFrames("533901");
+}
+
 class AreaCandidatesTest : public ::testing::Test {
  protected:
   AreaCandidatesContext Context(const AppPaths& paths, int kind) {

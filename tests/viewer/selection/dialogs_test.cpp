@@ -226,7 +226,7 @@ TEST_F(SelectionDialogsTest, Careaset_IslandsBlockAndDoubleClick) {
   auto* blocks = Child<QComboBox>(dialog, "regionList301");
   ASSERT_EQ(blocks->count(), 6);
   blocks->setCurrentIndex(4);
-  EXPECT_EQ(memory.regionIndex[2], 4);
+  EXPECT_EQ(memory.last200000Sheet, 4);
   dialog.show();
   const std::size_t islands = IndexOf(memory, "4042");
   const FrameLayout layout = dialog.CurrentLayout();
@@ -237,6 +237,23 @@ TEST_F(SelectionDialogsTest, Careaset_IslandsBlockAndDoubleClick) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   ASSERT_EQ(confirmed.size(), 1u);
   EXPECT_EQ(confirmed[0], "4042");
+}
+
+TEST_F(SelectionDialogsTest, Careaset_BlockCarriesOverUntilTheMapKindDialogResetsIt) {
+  Use(kMapKind200000, "data200000");
+  const SelectionHooks hooks = Hooks(ConfirmOutcome::kCloseWithOk);
+  {
+    Careaset dialog(session, hooks);
+    Child<QComboBox>(dialog, "regionList301")->setCurrentIndex(3);
+  }
+  {
+    Careaset again(session, hooks);
+    EXPECT_EQ(Child<QComboBox>(again, "regionList301")->currentIndex(), 3);
+  }
+  memory.last200000Sheet = -1;  // what OK of the map kind dialog leaves
+  Careaset reset(session, hooks);
+  EXPECT_EQ(Child<QComboBox>(reset, "regionList301")->currentIndex(), 0);
+  EXPECT_EQ(memory.last200000Sheet, 0);
 }
 
 TEST_F(SelectionDialogsTest, Careaset_MissingBlockArea) {

@@ -7,26 +7,15 @@
 #include <fstream>
 
 #include "common/cp932.h"
+#include "tests/support/sample_copy.h"
 
 namespace velmor::selection_test {
 
 namespace fs = std::filesystem;
 
 const fs::path& SampleRoot() {
-  static const fs::path root = [] {
-    const fs::path out =
-        fs::temp_directory_path() / ("velmor-selection-" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    const std::string command =
-        std::string("'") + VELMOR_SAMPLE_EXE + "' '" + out.string() + "' --small >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) ADD_FAILURE() << "sample generator failed: " << command;
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(fs::temp_directory_path() / ("velmor-selection-" + std::to_string(::getpid())),
-                     ec);
-    });
-    return out;
-  }();
+  const fs::path& root = testing::SampleCopyRoot();
+  if (root.empty()) ADD_FAILURE() << "the sample installation could not be copied";
   return root;
 }
 

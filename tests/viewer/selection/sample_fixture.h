@@ -1,4 +1,4 @@
-// The sample installation written once per test run, and small helpers for
+// The sample installation (copied once per test process), and small helpers for
 // the tests of the selection dialogs.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace velmor::selection_test {
 
-// The root of a sample installation (program/, data*/), written on first use.
+// The root of a sample installation (program/, data*/), copied on first use.
 const std::filesystem::path& SampleRoot();
 
 // Paths of the sample for `mapKind` with `dataFolder` (a folder name below

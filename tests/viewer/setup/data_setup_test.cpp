@@ -287,6 +287,30 @@ TEST_F(NationwideFolderTest, AnsweringYesImportsIntoTheProgramFolder) {
   EXPECT_TRUE(fs::exists(fs::path(r_.paths.programFolder) / "kanri2ktn.csv"));
 }
 
+// A shutdown while the import runs writes path.dat from these settings: they
+// name the nationwide folder nowhere until the import has completed.
+TEST_F(NationwideFolderTest, WhileTheImportRunsTheSettingsAreThoseOfBefore) {
+  const std::string previous = scratch_.Folder("previous");
+  r_.paths.mapKind = kMapKind50000;
+  r_.paths.dataFolders = {previous, "/b/", "/c/"};
+  r_.paths.currentDataFolder = "/b/";
+  AppPaths during;
+  r_.session.runImport = [&](const fs::path&) {
+    during = r_.paths;
+    return true;
+  };
+  DataSetup setup(r_.session);
+  r_.paths.dataFolders[0] = nationwide_;
+  setup.CheckKind(kMapKind25000);
+  r_.prompter.QueueAnswer(true);
+  ASSERT_EQ(setup.Accept(), SetupOutcome::kCloseWithOk);
+  EXPECT_EQ(during.mapKind, kMapKind50000);
+  EXPECT_EQ(during.dataFolders, (std::array<std::string, 3>{previous, "/b/", "/c/"}));
+  EXPECT_EQ(during.currentDataFolder, "/b/");
+  EXPECT_EQ(r_.paths.mapKind, kMapKind25000);
+  EXPECT_EQ(r_.paths.dataFolders[0], r_.paths.programFolder);
+}
+
 // After the import the program folder is the data folder: the region list
 // and its sheet counts come from the imported sheets, not from the folder
 // that was in use before.
@@ -329,6 +353,8 @@ TEST_F(NationwideFolderTest, AFailedImportKeepsTheDialogOpen) {
   r_.prompter.QueueAnswer(true);
   EXPECT_EQ(setup.Accept(), SetupOutcome::kStayOpen);
   EXPECT_EQ(r_.paths.dataFolders[0], nationwide_);
+  EXPECT_EQ(r_.paths.currentDataFolder, nationwide_);
+  EXPECT_EQ(r_.paths.mapKind, kMapKind25000);
 }
 
 TEST_F(NationwideFolderTest, WithoutTheImportTheFolderIsReadAsItIs) {

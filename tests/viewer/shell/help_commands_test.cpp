@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include "platform/scripted_prompter.h"
 #include "viewer/shell/command_table.h"
@@ -22,6 +25,22 @@ TEST(HelpCommands, OpenThePagesOfTheProgramFolder) {
   // A page the desktop cannot open is reported.
   EXPECT_EQ(prompter.records()[3].kind, ScriptedPrompter::Kind::kMessage);
   EXPECT_EQ(prompter.records()[3].text, "/opt/velmor/manual.htm を開けません。");
+}
+
+TEST(ViewerMessages, AMessageWithoutCaptionCarriesTheProgramTitle) {
+  ViewerApp app;
+  QString caption;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    caption = box->windowTitle();
+    box->close();
+    closer.stop();
+  });
+  closer.start(20);
+  app.prompter().ShowMessage("地図が選択されていません。");
+  EXPECT_EQ(caption, QStringLiteral("ルセナ（地図画像）表示ソフト Ver.4.2"));
 }
 
 }  // namespace

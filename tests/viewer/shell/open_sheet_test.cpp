@@ -1,17 +1,19 @@
 #include "viewer/shell/open_sheet.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QWidget>
+#include <fstream>
 
 #include "common/cp932.h"
 #include "platform/scripted_prompter.h"
-#include "viewer/view/command_guard.h"
-#include "viewer/shell/legend_loading.h"
 #include "viewer/shell/command_table.h"
+#include "viewer/shell/legend_loading.h"
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/map_legend_switch.h"
 #include "viewer/shell/view_commands.h"
+#include "viewer/view/command_guard.h"
+#include "viewer/view/map_view.h"
 
 namespace velmor {
 namespace {
@@ -57,14 +59,19 @@ TEST(LegendLoading, KeysAndReloadRule) {
   EXPECT_EQ(LegendKey(kMapKind50000, 0, 2), "50000凡例");
   EXPECT_EQ(LegendKey(kMapKind200000, 0, 0), "200000凡例");
   LegendState legend;
-  EXPECT_TRUE(LegendReloadNeeded(legend, kMapKind50000, 0)) << "nothing in memory";
+  LegendStyles styles;
+  EXPECT_TRUE(LegendReloadNeeded(legend, styles, kMapKind50000, 0)) << "nothing in memory";
   legend.loaded = true;
   legend.mapKind = kMapKind50000;
-  EXPECT_FALSE(LegendReloadNeeded(legend, kMapKind50000, 0));
-  EXPECT_TRUE(LegendReloadNeeded(legend, kMapKind50000, 1));
-  EXPECT_TRUE(LegendReloadNeeded(legend, kMapKind200000, 0)) << "another kind's legend";
+  EXPECT_FALSE(LegendReloadNeeded(legend, styles, kMapKind50000, 0));
+  EXPECT_TRUE(LegendReloadNeeded(legend, styles, kMapKind50000, 1));
+  EXPECT_TRUE(LegendReloadNeeded(legend, styles, kMapKind200000, 0)) << "another kind's legend";
+  styles.lastLoaded = -1;
+  EXPECT_TRUE(LegendReloadNeeded(legend, styles, kMapKind50000, 0)) << "reset by a data setup";
+  styles.lastLoaded = 0;
   legend.mapKind = kMapKind25000;
-  EXPECT_TRUE(LegendReloadNeeded(legend, kMapKind25000, 0)) << "1:25,000 reloads every time";
+  EXPECT_TRUE(LegendReloadNeeded(legend, styles, kMapKind25000, 0))
+      << "1:25,000 reloads every time";
 }
 
 class OpenSheetTest : public ::testing::Test {
@@ -78,7 +85,11 @@ class OpenSheetTest : public ::testing::Test {
     paths_.mapKind = kMapKind50000;
     paths_.currentDataFolder = (root_ / "data").string() + "/";
     LoadDefaultColours(paths_.tableFolder, records_.colours);
-    hooks_.runSelection = [this] { ++selections_; return selectionOk_; };
+    hooks_.runSelection = [this] {
+      ++selections_;
+      return selectionOk_;
+    };
+    hooks_.guardCommand = [this] { return CommandGuard(records_.view, prompter_) == 0; };
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -87,12 +98,10 @@ class OpenSheetTest : public ::testing::Test {
     std::ofstream(root_ / "program/tbl/velmor.ini")
         << Utf8ToCp932Lossy("[凡例]\n50000凡例=" + name + "\n");
     const std::uint8_t w0 = width & 0xFF, w1 = width >> 8, h0 = height & 0xFF, h1 = height >> 8;
-    std::vector<std::uint8_t> bytes = {'I', 'I', 42, 0, 8, 0, 0, 0, 4, 0,
-                                       0x00, 1, 3, 0, 1, 0, 0, 0, w0, w1, 0, 0,
-                                       0x01, 1, 3, 0, 1, 0, 0, 0, h0, h1, 0, 0,
-                                       0x03, 1, 3, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-                                       0x11, 1, 4, 0, 1, 0, 0, 0, 62, 0, 0, 0,
-                                       0, 0, 0, 0};
+    std::vector<std::uint8_t> bytes = {
+        'I', 'I',  42, 0, 8,    0, 0, 0, 4, 0,  0x00, 1, 3,  0,    1, 0, 0, 0, w0, w1, 0,
+        0,   0x01, 1,  3, 0,    1, 0, 0, 0, h0, h1,   0, 0,  0x03, 1, 3, 0, 1, 0,  0,  0,
+        1,   0,    0,  0, 0x11, 1, 4, 0, 1, 0,  0,    0, 62, 0,    0, 0, 0, 0, 0,  0};
     bytes.resize(bytes.size() + 8 * 4, 0x81);  // uncompressed rows
     std::ofstream(root_ / "program" / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
@@ -100,13 +109,14 @@ class OpenSheetTest : public ::testing::Test {
   }
 
   OpenOutcome Open() {
-    OpenSheetContext context{paths_, records_, prompter_};
+    OpenSheetContext context{paths_, records_, legendStyles_, prompter_};
     return OpenSheet(context, hooks_);
   }
 
   fs::path root_;
   AppPaths paths_;
   DisplayRecords records_;
+  LegendStyles legendStyles_;
   ScriptedPrompter prompter_;
   OpenSheetHooks hooks_;
   int selections_ = 0;
@@ -122,9 +132,11 @@ TEST_F(OpenSheetTest, FolderChecksComeBeforeTheSelection) {
   EXPECT_EQ(selections_, 0);
   ASSERT_EQ(prompter_.Texts().size(), 2u);
   EXPECT_EQ(prompter_.Texts()[0],
-            "読込みデータのパスが指定されていません。\n「ファイル」メニューの「地図の種類」でデータの読込み先を\n指定してください。");
+            "読込みデータのパスが指定されていません。\n「ファイル」メニューの「地図の種類」でデータ"
+            "の読込み先を\n指定してください。");
   EXPECT_EQ(prompter_.Texts()[1], "指定のフォルダ\n " + missing +
-                                      " \nは存在しません。\n「ファイル」メニューの「地図の種類」でデータの読込み先を\n指定してください。");
+                                      " \nは存在しません。\n「ファイル」メニューの「地図の種類」で"
+                                      "データの読込み先を\n指定してください。");
 }
 
 TEST_F(OpenSheetTest, DataCheckOfTheFolderReadAtStartUp) {
@@ -168,7 +180,7 @@ TEST_F(OpenSheetTest, AnOpenStoppedByTheLegendStillRemovesTheScaleBar) {
   WriteLegend("big.tif", 3000, 2500);
   records_.view.overlays.scaleBar = true;
   CMainFrame frame(paths_, records_);
-  ViewCommands commands(frame, paths_, records_, prompter_, hooks_);
+  ViewCommands commands(frame, paths_, records_, legendStyles_, prompter_, hooks_);
   int syncs = 0;
   commands.SetScaleBarSync([&] {
     ++syncs;
@@ -192,12 +204,46 @@ TEST_F(OpenSheetTest, ALegendThatCannotBeShownNeverPassesForAnother) {
   // memory still stands for the style it was loaded for.
   records_.sheet.northernStyleFlag = 1;
   EXPECT_EQ(Open(), OpenOutcome::kStopped);
-  EXPECT_EQ(records_.legend.variant, 0);
+  EXPECT_EQ(legendStyles_.lastLoaded, 0);
   EXPECT_TRUE(records_.legend.loaded);
   // Without a readable legend the sheet opens with none, not the last one.
   writeIni("missing.tif");
   EXPECT_EQ(Open(), OpenOutcome::kLoadRequested);
   EXPECT_FALSE(records_.legend.loaded);
+}
+
+TEST_F(OpenSheetTest, ALegendIsReadAgainAfterADataSetup) {
+  WriteLegend("legend.tif", 8, 4);
+  ASSERT_EQ(Open(), OpenOutcome::kLoadRequested);
+  EXPECT_EQ(legendStyles_.lastLoaded, 0);
+  EXPECT_EQ(legendStyles_.currentSheet, 0);
+  WriteLegend("legend.tif", 16, 4);
+  ASSERT_EQ(Open(), OpenOutcome::kLoadRequested);
+  EXPECT_EQ(records_.legend.image.info.width, 8) << "the same style keeps the picture";
+  // The map kind and data folder setup leaves the styles so.
+  legendStyles_ = {0, -1};
+  ASSERT_EQ(Open(), OpenOutcome::kLoadRequested);
+  EXPECT_EQ(records_.legend.image.info.width, 16);
+  EXPECT_EQ(legendStyles_.lastLoaded, 0);
+}
+
+TEST_F(OpenSheetTest, OpenDuringARubberBandDragFreesTheMouseBeforeTheSelection) {
+  QWidget* grabberDuringSelection = nullptr;
+  hooks_.runSelection = [&] {
+    grabberDuringSelection = QWidget::mouseGrabber();
+    return false;
+  };
+  CMainFrame frame(paths_, records_);
+  ViewCommands commands(frame, paths_, records_, legendStyles_, prompter_, hooks_);
+  frame.show();
+  records_.view.tools.zoomRectangle = true;
+  records_.view.tools.rubberBandState = 1;
+  frame.view()->StartRubberBand();
+  ASSERT_EQ(QWidget::mouseGrabber(), frame.view()->viewport());
+  frame.action(kCmdOpen)->trigger();
+  EXPECT_EQ(grabberDuringSelection, nullptr);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_FALSE(records_.view.tools.zoomRectangle);
 }
 
 TEST_F(OpenSheetTest, ChangedColoursAskWhenASheetWasShown) {

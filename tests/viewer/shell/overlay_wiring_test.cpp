@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include "geodesy/grid.h"
+
 #include "platform/scripted_prompter.h"
 #include "viewer/shell/command_table.h"
 #include "viewer/shell/feature_commands.h"
@@ -17,12 +23,34 @@ class OverlayWiring : public ::testing::Test {
  protected:
   void Load(int mapKind, std::int16_t frameType) {
     paths_.mapKind = static_cast<std::int16_t>(mapKind);
+    records_.view.sheetMapKind = static_cast<std::int16_t>(mapKind);
     records_.sheet.frameType = frameType;
     records_.view.sheetLoaded = true;
     records_.view.displayMode = DisplayMode::kWholeSheet;
     emit frame_.view()->sheetLoadFinished();
   }
   QAction* Action(int id) { return frame_.action(id); }
+  // A table folder with one parameter file.
+  void WriteParameterFile(const char* name, const char* text) {
+    const std::filesystem::path table =
+        std::filesystem::path(::testing::TempDir()) / "overlay-wiring-tbl";
+    std::filesystem::create_directories(table);
+    std::FILE* file = std::fopen((table / name).c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(text, file);
+    std::fclose(file);
+    paths_.tableFolder = table.string() + "/";
+  }
+  // A 1:25,000 sheet with a parameter line and a declination of 7°20'.
+  void LoadSheetWithDeclination() {
+    WriteParameterFile("25_2000.prm", "h1\nh2\n533946,11.6,-11.6\n");
+    records_.sheet.fileName = records_.sheet.sheetCode = "533946";
+    records_.sheet.tokyoNwLat = {35, 45, 0.0};
+    records_.sheet.tokyoNwLon = {139, 45, 0.0};
+    records_.sheet.declinationDegrees = 7;
+    records_.sheet.declinationMinutes = 20;
+    Load(kMapKind25000, 1);
+  }
 
   AppPaths paths_;
   DisplayRecords records_;
@@ -95,20 +123,7 @@ TEST_F(OverlayWiring, DeclinationWithoutConversionParametersIsRefused) {
 }
 
 TEST_F(OverlayWiring, DeclinationOnPutsTheSheetsDeclinationIntoTheMessagePane) {
-  const std::filesystem::path table =
-      std::filesystem::path(::testing::TempDir()) / "overlay-wiring-tbl";
-  std::filesystem::create_directories(table);
-  std::FILE* prm = std::fopen((table / "25_2000.prm").c_str(), "wb");
-  ASSERT_NE(prm, nullptr);
-  std::fputs("h1\nh2\n533946,11.6,-11.6\n", prm);
-  std::fclose(prm);
-  paths_.tableFolder = table.string() + "/";
-  records_.sheet.fileName = records_.sheet.sheetCode = "533946";
-  records_.sheet.tokyoNwLat = {35, 45, 0.0};
-  records_.sheet.tokyoNwLon = {139, 45, 0.0};
-  records_.sheet.declinationDegrees = 7;
-  records_.sheet.declinationMinutes = 20;
-  Load(kMapKind25000, 1);
+  LoadSheetWithDeclination();
   records_.view.overlays.grid = true;
   Action(kCmdDeclinationLines)->trigger();
   EXPECT_TRUE(records_.view.overlays.declination);
@@ -120,6 +135,85 @@ TEST_F(OverlayWiring, DeclinationOnPutsTheSheetsDeclinationIntoTheMessagePane) {
   Action(kCmdDeclinationLines)->trigger();
   EXPECT_FALSE(records_.view.overlays.declination);
   EXPECT_FALSE(Action(kCmdDeclinationLines)->isChecked());
+  EXPECT_EQ(frame_.messagePaneText(), QStringLiteral(" "));
+}
+
+TEST_F(OverlayWiring, TheDeclinationTextLeavesWithTheLinesItDescribes) {
+  LoadSheetWithDeclination();
+  Action(kCmdDeclinationLines)->trigger();
+  ASSERT_EQ(frame_.messagePaneText(), QStringLiteral("磁針方位西編  7°20'"));
+  Action(kCmdBasicDivisionLines)->trigger();
+  EXPECT_TRUE(records_.view.overlays.basicDivision);
+  EXPECT_FALSE(records_.view.overlays.declination);
+  EXPECT_EQ(frame_.messagePaneText(), QStringLiteral(" "));
+
+  // A text that has replaced it in the meantime stays.
+  Action(kCmdDeclinationLines)->trigger();
+  frame_.SetMessagePane(QStringLiteral("マウスで距離を計測する位置を指定して下さい。"));
+  Action(kCmdWorldGrid)->trigger();
+  EXPECT_FALSE(records_.view.overlays.declination);
+  EXPECT_EQ(frame_.messagePaneText(),
+            QStringLiteral("マウスで距離を計測する位置を指定して下さい。"));
+}
+
+TEST_F(OverlayWiring, AnOverlayTheNextSheetDoesNotOfferIsSwitchedOff) {
+  Load(kMapKind50000, 0);
+  records_.view.overlays.mesh = true;
+  Load(kMapKind50000, 0);
+  EXPECT_TRUE(records_.view.overlays.mesh);
+  EXPECT_TRUE(Action(kCmdMeshLines)->isChecked());
+
+  Load(kMapKind25000, 1);  // a new-frame sheet: no mesh lines
+  EXPECT_FALSE(records_.view.overlays.mesh);
+  EXPECT_FALSE(Action(kCmdMeshLines)->isChecked());
+  EXPECT_FALSE(Action(kCmdMeshLines)->isEnabled());
+
+  records_.view.overlays.declination = true;
+  Load(kMapKind200000, 0);
+  EXPECT_FALSE(records_.view.overlays.declination);
+  EXPECT_FALSE(Action(kCmdDeclinationLines)->isChecked());
+}
+
+TEST_F(OverlayWiring, AfterAFailedDataCheckTheCommandsServeTheDisplayedSheet) {
+  WriteParameterFile("50_2000.prm", "h1\nh2\n523900,11.6,-11.6,11.6,-11.6,11.6,-11.6,11.6,-11.6\n");
+  records_.sheet.fileName = records_.sheet.sheetCode = "523900";
+  records_.sheet.tokyoNwLat = {35, 0, 0.0};
+  records_.sheet.tokyoNwLon = {139, 0, 0.0};
+  Load(kMapKind50000, 0);
+  paths_.mapKind = kMapKindNone;  // the data check failed; the sheet stays
+  commands_.UpdateOverlayCommands();
+  EXPECT_TRUE(Action(kCmdDeclinationLines)->isEnabled());
+
+  // The shift lookup reads the 1:50,000 parameter file.
+  Action(kCmdWorldGrid)->trigger();
+  EXPECT_TRUE(records_.view.overlays.grid);
+  EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{"世界測地系のグリッド線を表示します。"});
+
+  // The Hachijo sheets of the 1:50,000 maps are recognised.
+  int notices = 0;
+  commands_.SetHachijoNotice([&notices] { ++notices; });
+  const GridPoint sw = FirstMeshCodeToGrid(4739);
+  records_.sheet.swGridX = sw.x + 1;
+  records_.sheet.swGridY = sw.y + 1;
+  Action(kCmdWorldGrid)->trigger();
+  EXPECT_TRUE(records_.view.overlays.grid);
+  Action(kCmdMeasureDistance)->trigger();
+  records_.view.overlays.scaleClass = 100;
+  Action(kCmdScaleBar)->trigger();
+  EXPECT_EQ(notices, 3);
+  EXPECT_FALSE(records_.view.tools.distance);
+  EXPECT_FALSE(records_.view.overlays.scaleBar);
+
+  // 地形図情報 opens the dialog of the 1:50,000 sheets.
+  QString caption;
+  QTimer::singleShot(0, [&caption] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    caption = modal->windowTitle();
+    if (auto* ok = modal->findChild<QPushButton*>("button1")) ok->click();
+  });
+  Action(kCmdInformation)->trigger();
+  EXPECT_EQ(caption, QStringLiteral("地形図情報の表示"));
 }
 
 }  // namespace

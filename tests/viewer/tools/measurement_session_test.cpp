@@ -97,6 +97,25 @@ TEST_F(MeasurementTest, PositionOnATokyoSheetShowsBothDatums) {
   EXPECT_FALSE(session.RightClick());
 }
 
+TEST_F(MeasurementTest, AfterAFailedDataCheckTheToolsWorkWithTheSheetsOwnKind) {
+  paths.mapKind = kMapKindNone;
+  records.view.sheetMapKind = kMapKind25000;
+  session.Start(MeasureKind::kPosition);
+  ASSERT_TRUE(Click(501, 599));
+  ASSERT_EQ(ui.reports.size(), 1u);
+  // The shift of the 1:25,000 parameter file.
+  EXPECT_EQ(ui.reports[0].worldLongitude, "139度 32分 18.6秒");
+  EXPECT_EQ(ui.reports[0].worldLatitude, " 35度 42分 41.9秒");
+
+  // A 1:50,000 sheet of the Hachijo islands gets the notice.
+  records.view.sheetMapKind = kMapKind50000;
+  records.sheet.swGridX = 39 * 80 + 5;  // first-order mesh 4739
+  records.sheet.swGridY = 47 * 80 + 5;
+  session.Start(MeasureKind::kDistance);
+  EXPECT_EQ(ui.hachijoNotices, 1);
+  EXPECT_FALSE(records.view.tools.distance);
+}
+
 TEST_F(MeasurementTest, PositionOnAWorldSheetConvertsToTokyo) {
   records.sheet.frameType = 2;
   records.sheet.worldRecord = 1;
@@ -386,10 +405,19 @@ TEST_F(MeasurementTest, AreaRefusesCrossingEdges) {
   ASSERT_TRUE(Click(1000, 900));  // a double click
   EXPECT_EQ(session.tool().pointCount, 4);
 
-  // Closing the Z would cross its middle edge.
+  // Closing the Z would cross its middle edge: the polygon stays open.
   ASSERT_TRUE(session.RightClick());
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"線が交差しないように指定してください。"});
   EXPECT_EQ(ui.LastStatus(), "「右ボタンで面積測定を終了します。」");
+  EXPECT_EQ(session.tool().finished, 0);
+  EXPECT_EQ(session.tool().pointCount, 4);
+  EXPECT_TRUE(records.view.tools.area);
+  // A further point below the Z lets it close.
+  ASSERT_TRUE(Click(150, 950));
+  EXPECT_EQ(session.tool().pointCount, 5);
+  ASSERT_TRUE(session.RightClick());
+  EXPECT_EQ(ui.LastStatus().rfind("面積 ", 0), 0u) << ui.LastStatus();
+  EXPECT_EQ(session.tool().finished, 1);
   ASSERT_TRUE(session.RightClick());
   EXPECT_EQ(ui.LastStatus(), "「面積測定を終了します。」");
   EXPECT_FALSE(records.view.tools.area);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/scripted_prompter.h"
+#include "tests/support/sample_copy.h"
 #include "viewer/display/tiff_header.h"
 #include "viewer/display/view_geometry.h"
 
@@ -23,12 +24,9 @@ namespace fs = std::filesystem;
 class MapViewTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    sample_ = fs::temp_directory_path() / ("velmor_view_sample_" + std::to_string(::getpid()));
-    const std::string command = std::string(VELMOR_SAMPLE) + " " + sample_.string() +
-                                " --small > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    sample_ = testing::SampleCopyRoot();
+    ASSERT_FALSE(sample_.empty());
   }
-  static void TearDownTestSuite() { fs::remove_all(sample_); }
 
   void SetUp() override {
     paths_.programFolder = (sample_ / "program").string() + "/";
