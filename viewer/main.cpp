@@ -1,70 +1,82 @@
 // velmor4: viewer for scanned topographic map sheets.
 #include <QApplication>
-#include <cerrno>
+#include <QIcon>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <system_error>
+#include <vector>
 
+#include "common/program_folder.h"
+#include "platform/qt/gui_application.h"
+#include "platform/qt/qt_prompter.h"
 #include "platform/qt/qt_translations.h"
 #include "viewer/shell/main_frame.h"
+#include "viewer/shell/program_folder_setup.h"
 #include "viewer/shell/shutdown_signals.h"
 #include "viewer/shell/version.h"
 #include "viewer/shell/viewer_app.h"
-
-namespace {
-
-constexpr const char kUsage[] =
-    "Usage: velmor4 [--folder DIR] [Qt options]\n"
-    "Viewer for scanned topographic map sheets.\n"
-    "The program folder (path.dat, tbl/, help pages) is the current directory.\n\n"
-    "  --folder DIR  change into DIR first and use it as the program folder\n"
-    "  --help        show this text and exit\n"
-    "  --version     show the version and exit\n";
-
-}  // namespace
+#include "viewer/shell/viewer_arguments.h"
 
 int main(int argc, char* argv[]) {
-  const char* folder = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
+  const velmor::ViewerArguments arguments =
+      velmor::ParseViewerArguments(std::vector<std::string>(argv + 1, argv + argc));
+  switch (arguments.mode) {
+    case velmor::ViewerArguments::Mode::kHelp:
+      std::fputs(velmor::ViewerUsageText().c_str(), stdout);
       return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("velmor4 %s\n", velmor::kVelmorVersion);
+    case velmor::ViewerArguments::Mode::kVersion:
+      std::fputs(velmor::ViewerVersionText().c_str(), stdout);
       return 0;
-    }
-    if (std::strcmp(argv[i], "--folder") == 0) {
-      if (i + 1 >= argc) {
-        std::fputs("velmor4: --folder needs a folder\n", stderr);
-        return 2;
-      }
-      folder = argv[++i];
-    }
-  }
-  if (folder != nullptr && ::chdir(folder) != 0) {
-    std::fprintf(stderr, "velmor4: cannot change into %s: %s\n", folder, std::strerror(errno));
-    return 2;
+    case velmor::ViewerArguments::Mode::kError:
+      std::fprintf(stderr, "velmor4: %s\n詳しくは velmor4 --help を参照してください。\n",
+                   arguments.error.c_str());
+      return velmor::kViewerExitWrongArguments;
+    case velmor::ViewerArguments::Mode::kRun:
+      break;
   }
 
-  QApplication app(argc, argv);
+  // Qt sees no arguments: every one was ours.
+  int qtArgc = 1;
+  const std::unique_ptr<QApplication> app = velmor::StartGuiApplication(qtArgc, argv, "velmor4");
   QApplication::setApplicationName(QStringLiteral("velmor4"));
   QApplication::setApplicationVersion(QString::fromUtf8(velmor::kVelmorVersion));
-  QApplication::setWindowIcon(QIcon());
-  velmor::InstallQtJapaneseTranslations(app);
+  QApplication::setDesktopFileName(QStringLiteral("velmor4"));
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("velmor4"), QIcon(QStringLiteral(":/icons/velmor4.png"))));
+  velmor::InstallQtJapaneseTranslations(*app);
+
+  // The program folder becomes the current directory: path.dat and the
+  // colour tables are read relative to it.
+  {
+    velmor::QtPrompter qtPrompter(nullptr, velmor::CMainFrame::ProgramTitle());
+    velmor::Prompter& startPrompter = qtPrompter;
+    const std::optional<std::filesystem::path> folder = velmor::EstablishProgramFolder(
+        {velmor::ProcessProgramFolderPlaces(
+            arguments.folder,
+            {VELMOR_BIN_TO_DEFAULTS, VELMOR_BUILD_PROGRAM_DIR, VELMOR_BUILD_DEFAULTS})},
+        startPrompter);
+    if (!folder) return 1;
+    std::error_code error;
+    std::filesystem::current_path(*folder, error);
+    if (error) {
+      startPrompter.ShowMessage(folder->string() + ": " + error.message() +
+                                "\n\nソフトを終了します。");
+      return 1;
+    }
+  }
 
   velmor::ViewerApp viewer;
   velmor::ShutdownSignals shutdownSignals;
   QObject::connect(&shutdownSignals, &velmor::ShutdownSignals::shutdownRequested, &viewer,
                    &velmor::ViewerApp::ShutdownAndQuit);
   // Before the session manager ends the desktop session.
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &viewer,
+  QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &viewer,
                    [&viewer](QSessionManager&) { viewer.Shutdown(); });
   viewer.Start();
-  if (viewer.shutDown()) return 0;   // a signal ended start-up
+  if (viewer.shutDown()) return 0;       // a signal ended start-up
   if (viewer.exitRequested()) return 1;  // no image memory
-  const int result = app.exec();
+  const int result = QApplication::exec();
   viewer.Shutdown(/*interactive=*/true);
   return result;
 }

@@ -7,22 +7,27 @@
 namespace velmor::sample {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("missing background map file " + path.string());
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+// A file of map/, or of tbl/ where an installation keeps the background map.
+std::string ReadAll(const std::filesystem::path& resourceFolder, const char* name) {
+  for (const char* folder : {"map", "tbl"}) {
+    std::ifstream in(resourceFolder / folder / name, std::ios::binary);
+    if (!in) continue;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  throw std::runtime_error("missing background map file " +
+                           (resourceFolder / "map" / name).string());
 }
 
 }  // namespace
 
-BackgroundMap LoadBackgroundMap(const std::filesystem::path& mapFolder) {
+BackgroundMap LoadBackgroundMap(const std::filesystem::path& resourceFolder) {
   BackgroundMap map;
-  map.allPol = ReadAll(mapFolder / "all.pol");
-  map.allInd = ReadAll(mapFolder / "all.ind");
-  map.hoppou = ReadAll(mapFolder / "hoppou.dat");
-  std::istringstream codes(ReadAll(mapFolder / "landmesh.txt"));
+  map.allPol = ReadAll(resourceFolder, "all.pol");
+  map.allInd = ReadAll(resourceFolder, "all.ind");
+  map.hoppou = ReadAll(resourceFolder, "hoppou.dat");
+  std::istringstream codes(ReadAll(resourceFolder, "landmesh.txt"));
   std::string line;
   while (std::getline(codes, line)) {
     if (line.size() >= 6) map.landMeshCodes.insert(line.substr(0, 6));

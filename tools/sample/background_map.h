@@ -1,5 +1,7 @@
-// The prepared background map files (resources/map/) the sample copies into
-// its table folder, and the list of land sheets they come with.
+// The prepared background map files the sample copies into its table folder,
+// and the list of land sheets they come with. They are read from map/ of the
+// resource folder (the source tree's resources/), or from its tbl/ (an
+// installed share/velmor4/, whose map/ holds only landmesh.txt).
 #pragma once
 
 #include <filesystem>
@@ -14,6 +16,6 @@ struct BackgroundMap {
 };
 
 // Throws std::runtime_error when a file is missing.
-BackgroundMap LoadBackgroundMap(const std::filesystem::path& mapFolder);
+BackgroundMap LoadBackgroundMap(const std::filesystem::path& resourceFolder);
 
 }  // namespace velmor::sample

@@ -1,12 +1,13 @@
-// velmor-sample OUT [--small] [--seed N] [--resources DIR]
+// velmor-sample OUT [--small] [--seed N] [--resources DIR] | --defaults OUT
 // Writes a complete sample installation: OUT/program (the program folder
-// with tbl/) and data folders of every map kind and file arrangement.
+// with tbl/) and data folders of every map kind and file arrangement; or,
+// with --defaults, the program folder an installation starts from.
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 
+#include "common/program_folder.h"
 #include "tools/sample/background_map.h"
 #include "tools/sample/kanri_writers.h"
 #include "tools/sample/map_names.h"
@@ -34,19 +36,32 @@ using namespace velmor::sample;
 
 namespace {
 
+// The source tree's resources inside the build tree, else the installed
+// share/velmor4 beside the program.
+fs::path DefaultResources() {
+  return velmor::InstalledDefaultsFolder(
+      velmor::RunningExecutable(),
+      {VELMOR_BIN_TO_DEFAULTS, VELMOR_BUILD_PROGRAM_DIR, VELMOR_BUILD_DEFAULTS});
+}
+
 struct Options {
   fs::path out;
   bool small = false;
+  bool defaults = false;
   std::uint32_t seed = 1;
-  fs::path resources = VELMOR_SOURCE_DIR "/resources";
+  fs::path resources = DefaultResources();
 };
 
 constexpr const char* kUsage =
     "usage: velmor-sample OUT [--small] [--seed N] [--resources DIR]\n"
+    "       velmor-sample --defaults OUT [--resources DIR]\n"
     "Writes a sample installation: OUT/program (program folder) and data folders.\n"
     "  --small      small images for fast tests\n"
     "  --seed N     seed of the synthetic landscape (default 1)\n"
-    "  --resources  folder holding map/ and tbl/ (default: the source tree's resources)\n";
+    "  --resources  folder holding map/ and tbl/ (default: the installed share/velmor4,\n"
+    "               or the source tree's resources when run from the build tree)\n"
+    "  --defaults   write only the program folder an installation starts from into OUT\n"
+    "  --help, --version\n";
 
 std::vector<PlacedSheet> Place(const std::vector<Sheet>& sheets, bool small) {
   std::vector<PlacedSheet> out;
@@ -130,7 +145,7 @@ void RunJobs(const std::vector<ImageJob>& jobs) {
 
 void Generate(const Options& o) {
   const fs::path out = fs::absolute(o.out).lexically_normal();
-  const BackgroundMap map = LoadBackgroundMap(o.resources / "map");
+  const BackgroundMap map = LoadBackgroundMap(o.resources);
   const SheetSet set = MakeSheetSet();
   const Terrain terrain(o.seed);
   const TextRenderer text;
@@ -254,11 +269,13 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (a == "--version") {
-      std::cout << "velmor-sample 4.2.0\n";
+      std::cout << "velmor-sample " VELMOR_VERSION "\n";
       return 0;
     }
     if (a == "--small") {
       o.small = true;
+    } else if (a == "--defaults") {
+      o.defaults = true;
     } else if (a == "--seed" && i + 1 < argc) {
       o.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (a == "--resources" && i + 1 < argc) {
@@ -273,6 +290,15 @@ int main(int argc, char** argv) {
   if (o.out.empty()) {
     std::cerr << kUsage;
     return 2;
+  }
+  if (o.defaults) {
+    try {
+      WriteDefaultProgramFolder(fs::absolute(o.out), o.resources, LoadBackgroundMap(o.resources));
+    } catch (const std::exception& e) {
+      std::cerr << "velmor-sample: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
   }
   // Lettering is set with Qt's font engine on the offscreen platform, so no
   // display is needed.

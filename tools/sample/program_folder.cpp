@@ -50,7 +50,8 @@ std::string VelmorIni(const LegendFiles& legends, const ParameterFiles& p) {
        "分図（図郭内に別の位置を描いた図）を含む図葉では、分図内の経緯度は分図の真位置で表示されま"
        "す。\n";
   s += "\n[新図式地形図説明]\n地形図情報="
-       "新図式の2万5千分1地形図は、世界測地系の経緯度に基づく区画で作成されています。\\n外図郭は基本区"
+       "新図式の2万5千分1地形図は、世界測地系の経緯度に基づく区画で作成されています。\\n外図郭は基"
+       "本区"
        "画より広い場合があります。\n";
   s += "\n[世界測地説明]\n";
   // The two characters "\n" in an information text break it into two lines.
@@ -115,6 +116,14 @@ class NibbleRow {
  private:
   std::vector<std::uint8_t> nibbles_;
 };
+
+constexpr const char kUsageNotice[] =
+    "ルセナ（地図画像）の利用について\n"
+    "\n"
+    "この地図画像は、地形図を走査して作成したものです。\n"
+    "地図画像を複製して第三者に配布する場合、または地図画像を\n"
+    "利用して地図を作成し刊行する場合には、あらかじめ承認を\n"
+    "得てください。\n";
 
 constexpr std::uint8_t kInkBlue = 0x9;   // the line colour of the bitmap output
 constexpr std::uint8_t kInkBlack = 0x8;  // the annotation colour
@@ -195,34 +204,10 @@ std::string MakeScalePictureFile() {
   return file;
 }
 
-void WriteProgramFolder(const fs::path& programFolder, const fs::path& resourceFolder,
-                        const DataFolders& folders, const LegendFiles& legends,
-                        const BackgroundMap& map, const ParameterFiles& parameters) {
+void WriteDefaultProgramFolder(const fs::path& programFolder, const fs::path& resourceFolder,
+                               const BackgroundMap& map) {
   const fs::path tbl = programFolder / "tbl";
-  auto folderLine = [](const fs::path& p) { return p.empty() ? std::string() : p.string() + "/"; };
-  std::string path = "1\n";
-  for (const fs::path& p : {folders.data25000, folders.data50000, folders.data200000}) {
-    path += folderLine(p) + "\n";
-  }
-  for (const fs::path& p : {folders.copy25000, folders.copy50000, folders.copy200000}) {
-    path += folderLine(p) + "\n";
-  }
-  path += "0\n0\n0\n";
-  WriteCp932(programFolder / "path.dat", path);
-
-  WriteCp932(programFolder / "index.csv",
-             "5339 東京\n5340 千葉\n5439 宇都宮\n5239 横須賀\n5338 甲府\n5235 京都及大阪\n"
-             "5236 名古屋\n5030 福岡\n5740 仙台\n6441 札幌\n");
-  WriteCp932(programFolder / "soft.txt",
-             "ルセナ（地図画像）の利用について\n"
-             "\n"
-             "この地図画像は、地形図を走査して作成したものです。\n"
-             "地図画像を複製して第三者に配布する場合、または地図画像を\n"
-             "利用して地図を作成し刊行する場合には、あらかじめ承認を\n"
-             "得てください。\n"
-             "\n"
-             "このサンプルの地図画像は、合成した地形から作成したもので、\n"
-             "実際の地形を表したものではありません。\n");
+  WriteCp932(programFolder / "soft.txt", kUsageNotice);
   WriteCp932(programFolder / "caution.txt",
              "八丈所属諸島の図葉について\n"
              "\n"
@@ -250,11 +235,10 @@ void WriteProgramFolder(const fs::path& programFolder, const fs::path& resourceF
             "図葉ごとの変換パラメータで世界測地系に変換します。",
             "変換結果のファイルには、UTM座標（画素単位）と変換パラメータの出所が記録されます。"}));
 
-  WriteCp932(tbl / "velmor.ini", VelmorIni(legends, parameters));
   WriteCp932(tbl / "font.txt", "-12 0 0 0 400\n0 0 0 128 0 0 0\nＭＳ ゴシック\n");
   WriteCp932(tbl / "font01.txt", "-24 0 0 0 700\n0 0 0 128 0 0 0\nＭＳ ゴシック\n");
   WriteCp932(tbl / "selcol.dat", "0 0 0\n10 0 255\n0 0 0\n0 255 255\n");
-  for (const char* name : {"defcol.dat", "defcol20.dat", "defcol5.dat"}) {
+  for (const char* name : {"velmor.ini", "defcol.dat", "defcol20.dat", "defcol5.dat"}) {
     const std::string table = ReadFileIfAny(resourceFolder / "tbl" / name);
     if (!table.empty()) WriteBytes(tbl / name, table);
   }
@@ -263,6 +247,33 @@ void WriteProgramFolder(const fs::path& programFolder, const fs::path& resourceF
   WriteBytes(tbl / "hoppou.dat", map.hoppou);
   WriteBytes(tbl / "suji.dat", MakeDigitGlyphFile());
   WriteBytes(tbl / "scale.dat", MakeScalePictureFile());
+}
+
+void WriteProgramFolder(const fs::path& programFolder, const fs::path& resourceFolder,
+                        const DataFolders& folders, const LegendFiles& legends,
+                        const BackgroundMap& map, const ParameterFiles& parameters) {
+  WriteDefaultProgramFolder(programFolder, resourceFolder, map);
+  const fs::path tbl = programFolder / "tbl";
+  auto folderLine = [](const fs::path& p) { return p.empty() ? std::string() : p.string() + "/"; };
+  std::string path = "1\n";
+  for (const fs::path& p : {folders.data25000, folders.data50000, folders.data200000}) {
+    path += folderLine(p) + "\n";
+  }
+  for (const fs::path& p : {folders.copy25000, folders.copy50000, folders.copy200000}) {
+    path += folderLine(p) + "\n";
+  }
+  path += "0\n0\n0\n";
+  WriteCp932(programFolder / "path.dat", path);
+
+  WriteCp932(programFolder / "index.csv",
+             "5339 東京\n5340 千葉\n5439 宇都宮\n5239 横須賀\n5338 甲府\n5235 京都及大阪\n"
+             "5236 名古屋\n5030 福岡\n5740 仙台\n6441 札幌\n");
+  WriteCp932(programFolder / "soft.txt",
+             std::string(kUsageNotice) +
+                 "\n"
+                 "このサンプルの地図画像は、合成した地形から作成したもので、\n"
+                 "実際の地形を表したものではありません。\n");
+  WriteCp932(tbl / "velmor.ini", VelmorIni(legends, parameters));
   WriteBytes(tbl / "25_2000.prm", parameters.file25000);
   WriteBytes(tbl / "50_2000.prm", parameters.file50000);
   WriteBytes(tbl / "200_2000.prm", parameters.file200000);

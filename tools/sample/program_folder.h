@@ -21,6 +21,15 @@ struct LegendFiles {
   std::string general, old25000, new25000, k50000, northern50000, k200000;  // file names
 };
 
+// The program folder every installation starts from: help pages, notices and
+// tbl/ (velmor.ini and colour tables from `resourceFolder`, fonts, background
+// map, bitmap output resources). No path.dat and no conversion parameters.
+void WriteDefaultProgramFolder(const std::filesystem::path& programFolder,
+                               const std::filesystem::path& resourceFolder,
+                               const BackgroundMap& map);
+
+// The defaults, then the sample's own path.dat, velmor.ini, index.csv and
+// conversion parameter files.
 void WriteProgramFolder(const std::filesystem::path& programFolder,
                         const std::filesystem::path& resourceFolder, const DataFolders& folders,
                         const LegendFiles& legends, const BackgroundMap& map,

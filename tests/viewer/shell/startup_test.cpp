@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "common/cp932.h"
+#include "common/program_folder.h"
 #include "platform/scripted_prompter.h"
 #include "tests/support/scoped_program_folder.h"
+#include "tests/support/temp_folder.h"
+#include "viewer/shell/program_folder_setup.h"
+#include "viewer/shell/viewer_arguments.h"
 
 namespace velmor {
 namespace {
@@ -67,13 +74,196 @@ TEST(Startup, CatalogueStepsRunInOrderAroundTheKindCheck) {
 TEST(Startup, ReadsNationwideValuesFromTheTableFolder) {
   ScopedProgramFolder folder("startup_ini");
   folder.Write("path.dat", "1\n");
-  folder.Write("tbl/velmor.ini", *Utf8ToCp932("[全国変換値]\r\n50000_緯度=11.6\r\n50000_経度=-11.7\r\n"));
+  folder.Write("tbl/velmor.ini",
+               *Utf8ToCp932("[全国変換値]\r\n50000_緯度=11.6\r\n50000_経度=-11.7\r\n"));
   AppPaths paths;
   ScriptedPrompter prompter;
   RunAll(paths, prompter);
   EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[1].latitudeSeconds, 11.6);
   EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[1].longitudeSeconds, -11.7);
   EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[0].latitudeSeconds, 12.0);
+}
+
+TEST(ViewerArguments, ParseGnuStyleAndRefuseEverythingElse) {
+  testing::TempFolder folder;
+  const std::string dir = folder.path().string();
+  using Mode = ViewerArguments::Mode;
+  const struct {
+    std::vector<std::string> arguments;
+    Mode mode;
+    std::string folderOrError;
+  } cases[] = {
+      {{}, Mode::kRun, ""},
+      {{"--folder", dir}, Mode::kRun, dir},
+      {{"--folder=" + dir}, Mode::kRun, dir},
+      {{"--help"}, Mode::kHelp, ""},
+      {{"--folder", dir, "--version"}, Mode::kVersion, ""},
+      {{"--bogus"}, Mode::kError, "不明な引数です: --bogus"},
+      {{"sheet.tif"}, Mode::kError, "不明な引数です: sheet.tif"},  // no positional arguments
+      {{"-platform", "offscreen"}, Mode::kError, "不明な引数です: -platform"},  // Qt's own
+      {{"--folder"}, Mode::kError, "--folder の値がありません。"},
+      {{"--folder="}, Mode::kError, "--folder の値が空です。"},
+      {{"--folder", dir + "/none"},
+       Mode::kError,
+       "--folder のフォルダがありません: " + dir + "/none"},
+      {{"--version=1"}, Mode::kVersion, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const ViewerArguments parsed = ParseViewerArguments(c.arguments);
+    EXPECT_EQ(parsed.mode, c.mode);
+    if (c.mode == Mode::kError) {
+      EXPECT_EQ(parsed.error, c.folderOrError);
+    } else if (c.mode == Mode::kRun) {
+      EXPECT_EQ(parsed.folder.value_or("").string(), c.folderOrError);
+    }
+  }
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::string kIni = *Utf8ToCp932("[全国変換値]\n25000_緯度=11.0\n");
+
+// An installed share/velmor4, an empty current directory and a per-user
+// folder that does not exist yet.
+class ProgramFolderTest : public ::testing::Test {
+ protected:
+  ProgramFolderTest() {
+    root_.Write("share/velmor4/tbl/velmor.ini", kIni);
+    root_.Write("share/velmor4/manual.htm", "help");
+    root_.Write("share/velmor4/map/landmesh.txt", "533945\n");
+    std::filesystem::create_directories(root_ / "cwd");
+    setup_.places.currentDirectory = root_ / "cwd";
+    setup_.places.perUser = root_ / "data/velmor4";
+    setup_.places.installedDefaults = root_ / "share/velmor4";
+  }
+  std::optional<std::filesystem::path> Establish() {
+    return EstablishProgramFolder(setup_, prompter_);
+  }
+
+  testing::TempFolder root_;
+  ProgramFolderSetup setup_;
+  ScriptedPrompter prompter_;
+};
+
+TEST_F(ProgramFolderTest, ChoiceOrderIsFolderOptionThenPreparedCurrentDirectoryThenPerUser) {
+  ProgramFolderPlaces places = setup_.places;
+  EXPECT_EQ(ChooseProgramFolder(places).folder, setup_.places.perUser);
+  EXPECT_EQ(ChooseProgramFolder(places).source, ProgramFolderSource::kPerUser);
+  root_.Write("cwd/tbl/velmor.ini", kIni);
+  EXPECT_EQ(ChooseProgramFolder(places).source, ProgramFolderSource::kCurrentDirectory);
+  places.requested = root_ / "elsewhere";
+  EXPECT_EQ(ChooseProgramFolder(places).folder, root_ / "elsewhere");
+}
+
+TEST(ProgramFolder, PerUserFolderFollowsXdgDataHome) {
+  const struct {
+    const char* xdg;
+    const char* home;
+    const char* folder;
+  } cases[] = {
+      {"/x/data", "/home/u", "/x/data/velmor4"},
+      {nullptr, "/home/u", "/home/u/.local/share/velmor4"},
+      {"", "/home/u", "/home/u/.local/share/velmor4"},
+      {"relative", "/home/u", "/home/u/.local/share/velmor4"},  // only absolute values count
+      {nullptr, nullptr, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PerUserProgramFolder(c.xdg, c.home).string(), c.folder)
+        << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST(ProgramFolder, DefaultsAreBesideTheProgramOrInTheBuildTree) {
+  const DefaultsLocation location{"../share/velmor4", "/b/viewer", "/b/share/velmor4"};
+  EXPECT_EQ(InstalledDefaultsFolder("/opt/v/bin/velmor4", location), "/opt/v/share/velmor4");
+  EXPECT_EQ(InstalledDefaultsFolder("/b/viewer/velmor4", location), "/b/share/velmor4");
+}
+
+TEST_F(ProgramFolderTest, FirstStartSeedsThePerUserFolderWithoutTheSampleResources) {
+  EXPECT_EQ(Establish(), setup_.places.perUser);
+  EXPECT_TRUE(prompter_.Texts().empty());
+  EXPECT_EQ(ReadAll(setup_.places.perUser / "tbl/velmor.ini"), kIni);
+  EXPECT_EQ(ReadAll(setup_.places.perUser / "manual.htm"), "help");
+  EXPECT_FALSE(std::filesystem::exists(setup_.places.perUser / "map"));
+  EXPECT_TRUE(std::filesystem::is_empty(root_ / "cwd"));
+}
+
+TEST_F(ProgramFolderTest, SeedingNeverReplacesTheUsersFiles) {
+  root_.Write("data/velmor4/manual.htm", "mine");
+  root_.Write("data/velmor4/path.dat", "2\n");
+  EXPECT_EQ(Establish(), setup_.places.perUser);
+  EXPECT_EQ(ReadAll(setup_.places.perUser / "manual.htm"), "mine");
+  EXPECT_EQ(ReadAll(setup_.places.perUser / "path.dat"), "2\n");
+  EXPECT_EQ(ReadAll(setup_.places.perUser / "tbl/velmor.ini"), kIni);
+}
+
+TEST_F(ProgramFolderTest, APerUserFolderThatCannotBeMadeFallsBackToTheReadOnlyDefaults) {
+  root_.Write("data", "a file where the folder's parent should be");
+  EXPECT_EQ(Establish(), setup_.places.installedDefaults);
+  ASSERT_EQ(prompter_.Texts().size(), 1u);
+  EXPECT_TRUE(prompter_.Texts()[0].starts_with("プログラムのフォルダ(" +
+                                               setup_.places.perUser.string() + ")を作れません。"))
+      << prompter_.Texts()[0];
+  EXPECT_EQ(ReadAll(root_ / "data"), "a file where the folder's parent should be");
+
+  setup_.places.installedDefaults = root_ / "none";
+  prompter_.Clear();
+  EXPECT_EQ(Establish(), std::nullopt);
+  EXPECT_EQ(prompter_.Texts().back(), "プログラムのフォルダがありません。\n\nソフトを終了します。");
+}
+
+TEST_F(ProgramFolderTest, AMissingOrDamagedVelmorIniIsReportedAndKept) {
+  for (const char* contents : {"", "\x81\x40 garbage without sections"}) {
+    root_.Write("data/velmor4/tbl/velmor.ini", contents);
+    prompter_.Clear();
+    EXPECT_EQ(Establish(), setup_.places.perUser);
+    ASSERT_EQ(prompter_.Texts().size(), 1u);
+    EXPECT_EQ(prompter_.Texts()[0], (setup_.places.perUser / "tbl/velmor.ini").string() +
+                                        " がないか、壊れています。\n\n既定の値で続けます。");
+    EXPECT_EQ(ReadAll(setup_.places.perUser / "tbl/velmor.ini"), contents);
+  }
+}
+
+TEST_F(ProgramFolderTest, AnUnwritableFolderOffersThePerUserFolderWithItsFiles) {
+  root_.Write("readonly/tbl/velmor.ini", kIni);
+  root_.Write("readonly/path.dat", "3\n/d25/\n");
+  root_.Write("readonly/kanri2ktn.csv", "catalogue");
+  setup_.places.requested = root_ / "readonly";
+  setup_.isWritable = [&](const std::filesystem::path& folder) {
+    return folder != root_ / "readonly";
+  };
+  const std::string cannotWrite = "プログラムのフォルダ(" + (root_ / "readonly").string() +
+                                  ")に書き込めません。\n\n終了時に設定(path.dat)と管理ファイルを"
+                                  "保存できません。";
+
+  EXPECT_EQ(Establish(), root_ / "readonly");  // answered No
+  ASSERT_EQ(prompter_.records().size(), 1u);
+  EXPECT_EQ(prompter_.records()[0].kind, ScriptedPrompter::Kind::kQuestion);
+  EXPECT_TRUE(prompter_.Texts()[0].starts_with(cannotWrite + "\n\nユーザーのフォルダ(" +
+                                               setup_.places.perUser.string() + ")に写して"));
+  EXPECT_FALSE(std::filesystem::exists(setup_.places.perUser));
+
+  prompter_.Clear();
+  prompter_.QueueAnswer(true);
+  EXPECT_EQ(Establish(), setup_.places.perUser);
+  EXPECT_EQ(ReadAll(setup_.places.perUser / "path.dat"), "3\n/d25/\n");
+  EXPECT_EQ(ReadAll(setup_.places.perUser / "kanri2ktn.csv"), "catalogue");
+  EXPECT_EQ(ReadAll(setup_.places.perUser / "manual.htm"), "help");  // from the defaults
+  EXPECT_EQ(ReadAll(root_ / "readonly/path.dat"), "3\n/d25/\n");
+
+  // The per-user folder itself read-only: said once, and kept.
+  setup_.places.requested.reset();
+  setup_.isWritable = [](const std::filesystem::path&) { return false; };
+  prompter_.Clear();
+  EXPECT_EQ(Establish(), setup_.places.perUser);
+  EXPECT_EQ(prompter_.Texts(),
+            std::vector<std::string>{"プログラムのフォルダ(" + setup_.places.perUser.string() +
+                                     ")に書き込めません。\n\n終了時に設定(path.dat)と管理ファイ"
+                                     "ルを保存できません。"});
 }
 
 }  // namespace

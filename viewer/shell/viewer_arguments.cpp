@@ -1,0 +1,71 @@
+#include "viewer/shell/viewer_arguments.h"
+
+#include <system_error>
+
+#include "viewer/shell/version.h"
+
+namespace velmor {
+namespace {
+
+ViewerArguments Error(std::string text) {
+  ViewerArguments parsed;
+  parsed.mode = ViewerArguments::Mode::kError;
+  parsed.error = std::move(text);
+  return parsed;
+}
+
+}  // namespace
+
+ViewerArguments ParseViewerArguments(const std::vector<std::string>& arguments) {
+  ViewerArguments parsed;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string name = arguments[i];
+    std::optional<std::string> value;
+    if (const std::size_t equals = name.find('=');
+        name.starts_with("--") && equals != std::string::npos) {
+      value = name.substr(equals + 1);
+      name.resize(equals);
+    }
+    if (name == "--help" || name == "-h") {
+      parsed.mode = ViewerArguments::Mode::kHelp;
+      return parsed;
+    }
+    if (name == "--version") {
+      parsed.mode = ViewerArguments::Mode::kVersion;
+      return parsed;
+    }
+    if (name != "--folder") return Error("不明な引数です: " + arguments[i]);
+    if (!value) {
+      if (i + 1 >= arguments.size()) return Error("--folder の値がありません。");
+      value = arguments[++i];
+    }
+    if (value->empty()) return Error("--folder の値が空です。");
+    parsed.folder = std::filesystem::path(*value);
+  }
+  if (parsed.folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(*parsed.folder, error)) {
+      return Error("--folder のフォルダがありません: " + parsed.folder->string());
+    }
+  }
+  return parsed;
+}
+
+std::string ViewerUsageText() {
+  return "使い方:\n"
+         "  velmor4 [--folder DIR]\n"
+         "      地図画像表示ソフトの画面を開きます。\n"
+         "\n"
+         "  --folder DIR  プログラムのフォルダ (path.dat、tbl/velmor.ini、管理ファイル)。\n"
+         "                既定は tbl/velmor.ini のある現在のフォルダ、無いときは\n"
+         "                $XDG_DATA_HOME/velmor4 (~/.local/share/velmor4; 初回に作成)\n"
+         "  --help        この説明を表示して終了する\n"
+         "  --version     版数を表示して終了する\n"
+         "\n"
+         "終了コード: 0 正常終了, 1 起動できない (画面またはプログラムのフォルダが無い),\n"
+         "            2 引数の誤り\n";
+}
+
+std::string ViewerVersionText() { return std::string("velmor4 ") + kVelmorVersion + "\n"; }
+
+}  // namespace velmor
