@@ -25,11 +25,14 @@ void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead) 
   paths.tableFolder.clear();
   const int readResult = ReadPathFile(paths, "path.dat");
   pathFileRead = true;
+  // The table folder is set before the message: a shutdown while it is
+  // shown writes the catalogues with the headers of the table folder's
+  // velmor.ini.
+  paths.tableFolder = paths.programFolder + "tbl/";
   if (readResult < 0) {
     prompter.ShowMessage(
         "初期設定がされていません。\n「地図の種類」および「環境設定」で設定を行ってください。");
   }
-  paths.tableFolder = paths.programFolder + "tbl/";
   paths.nationwideShifts =
       ReadNationwideShifts(ProfileFile::Load(std::filesystem::path(paths.tableFolder) / "velmor.ini"));
 }

@@ -41,6 +41,29 @@ TEST(Startup, WithoutPathDatShowsTheSetupMessageOnce) {
   }
 }
 
+// A shutdown while the setup message is shown writes the catalogues with the
+// headers of the table folder's velmor.ini: the folder is known by then.
+TEST(Startup, TheTableFolderIsSetWhileTheSetupMessageIsShown) {
+  class RecordingPrompter : public ScriptedPrompter {
+   public:
+    explicit RecordingPrompter(const AppPaths& paths) : paths_(paths) {}
+    void ShowMessage(std::string_view text, MessageIcon icon, std::string_view caption) override {
+      tableFolderWhileShown = paths_.tableFolder;
+      ScriptedPrompter::ShowMessage(text, icon, caption);
+    }
+    std::string tableFolderWhileShown;
+
+   private:
+    const AppPaths& paths_;
+  };
+  ScopedProgramFolder folder("startup_message_table");
+  AppPaths paths;
+  RecordingPrompter prompter(paths);
+  bool read = false;
+  EstablishSettings(paths, prompter, read);
+  EXPECT_EQ(prompter.tableFolderWhileShown, folder.path().string() + "/tbl/");
+}
+
 TEST(Startup, MapKindOutsideOneToThreeBecomesOne) {
   for (const char* kind : {"0", "4", "-1"}) {
     ScopedProgramFolder folder("startup_kind");
@@ -120,10 +143,7 @@ TEST(ViewerArguments, ParseGnuStyleAndRefuseEverythingElse) {
   }
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using velmor::testing::ReadBytes;
 
 const std::string kIni = *Utf8ToCp932("[全国変換値]\n25000_緯度=11.0\n");
 
@@ -186,8 +206,8 @@ TEST(ProgramFolder, DefaultsAreBesideTheProgramOrInTheBuildTree) {
 TEST_F(ProgramFolderTest, FirstStartSeedsThePerUserFolderWithoutTheSampleResources) {
   EXPECT_EQ(Establish(), setup_.places.perUser);
   EXPECT_TRUE(prompter_.Texts().empty());
-  EXPECT_EQ(ReadAll(setup_.places.perUser / "tbl/velmor.ini"), kIni);
-  EXPECT_EQ(ReadAll(setup_.places.perUser / "manual.htm"), "help");
+  EXPECT_EQ(ReadBytes(setup_.places.perUser / "tbl/velmor.ini"), kIni);
+  EXPECT_EQ(ReadBytes(setup_.places.perUser / "manual.htm"), "help");
   EXPECT_FALSE(std::filesystem::exists(setup_.places.perUser / "map"));
   EXPECT_TRUE(std::filesystem::is_empty(root_ / "cwd"));
 }
@@ -196,9 +216,9 @@ TEST_F(ProgramFolderTest, SeedingNeverReplacesTheUsersFiles) {
   root_.Write("data/velmor4/manual.htm", "mine");
   root_.Write("data/velmor4/path.dat", "2\n");
   EXPECT_EQ(Establish(), setup_.places.perUser);
-  EXPECT_EQ(ReadAll(setup_.places.perUser / "manual.htm"), "mine");
-  EXPECT_EQ(ReadAll(setup_.places.perUser / "path.dat"), "2\n");
-  EXPECT_EQ(ReadAll(setup_.places.perUser / "tbl/velmor.ini"), kIni);
+  EXPECT_EQ(ReadBytes(setup_.places.perUser / "manual.htm"), "mine");
+  EXPECT_EQ(ReadBytes(setup_.places.perUser / "path.dat"), "2\n");
+  EXPECT_EQ(ReadBytes(setup_.places.perUser / "tbl/velmor.ini"), kIni);
 }
 
 TEST_F(ProgramFolderTest, APerUserFolderThatCannotBeMadeFallsBackToTheReadOnlyDefaults) {
@@ -208,7 +228,7 @@ TEST_F(ProgramFolderTest, APerUserFolderThatCannotBeMadeFallsBackToTheReadOnlyDe
   EXPECT_TRUE(prompter_.Texts()[0].starts_with("プログラムのフォルダ(" +
                                                setup_.places.perUser.string() + ")を作れません。"))
       << prompter_.Texts()[0];
-  EXPECT_EQ(ReadAll(root_ / "data"), "a file where the folder's parent should be");
+  EXPECT_EQ(ReadBytes(root_ / "data"), "a file where the folder's parent should be");
 
   setup_.places.installedDefaults = root_ / "none";
   prompter_.Clear();
@@ -224,7 +244,7 @@ TEST_F(ProgramFolderTest, AMissingOrDamagedVelmorIniIsReportedAndKept) {
     ASSERT_EQ(prompter_.Texts().size(), 1u);
     EXPECT_EQ(prompter_.Texts()[0], (setup_.places.perUser / "tbl/velmor.ini").string() +
                                         " がないか、壊れています。\n\n既定の値で続けます。");
-    EXPECT_EQ(ReadAll(setup_.places.perUser / "tbl/velmor.ini"), contents);
+    EXPECT_EQ(ReadBytes(setup_.places.perUser / "tbl/velmor.ini"), contents);
   }
 }
 
@@ -250,10 +270,10 @@ TEST_F(ProgramFolderTest, AnUnwritableFolderOffersThePerUserFolderWithItsFiles) 
   prompter_.Clear();
   prompter_.QueueAnswer(true);
   EXPECT_EQ(Establish(), setup_.places.perUser);
-  EXPECT_EQ(ReadAll(setup_.places.perUser / "path.dat"), "3\n/d25/\n");
-  EXPECT_EQ(ReadAll(setup_.places.perUser / "kanri2ktn.csv"), "catalogue");
-  EXPECT_EQ(ReadAll(setup_.places.perUser / "manual.htm"), "help");  // from the defaults
-  EXPECT_EQ(ReadAll(root_ / "readonly/path.dat"), "3\n/d25/\n");
+  EXPECT_EQ(ReadBytes(setup_.places.perUser / "path.dat"), "3\n/d25/\n");
+  EXPECT_EQ(ReadBytes(setup_.places.perUser / "kanri2ktn.csv"), "catalogue");
+  EXPECT_EQ(ReadBytes(setup_.places.perUser / "manual.htm"), "help");  // from the defaults
+  EXPECT_EQ(ReadBytes(root_ / "readonly/path.dat"), "3\n/d25/\n");
 
   // The per-user folder itself read-only: said once, and kept.
   setup_.places.requested.reset();
