@@ -40,6 +40,15 @@ ShiftLookup RescanningShiftLookup(ShiftLookupSettings settings) {
   };
 }
 
+CornerShifts RecordShifts(const KANRI2K& record, const ShiftLookup& lookup) {
+  if (!lookup) return {};
+  // A short code equal to the full code matches the same lines.
+  const std::string_view shortCode =
+      record.sheetCode == record.fileName ? std::string_view() : std::string_view(record.sheetCode);
+  return lookup(record.fileName, shortCode, record.corners.LatitudeSeconds(0),
+                record.corners.LongitudeSeconds(0));
+}
+
 void ComputeDerivedValues(KANRI2K& record, const ShiftLookup& lookup, CornerDatum datum) {
   if (record.frameType != 1) {
     record.extraLat = 0;
@@ -50,14 +59,8 @@ void ComputeDerivedValues(KANRI2K& record, const ShiftLookup& lookup, CornerDatu
     latitude[static_cast<std::size_t>(k)] = record.corners.LatitudeSeconds(k);
     longitude[static_cast<std::size_t>(k)] = record.corners.LongitudeSeconds(k);
   }
-  CornerShifts shifts;
-  if (datum == CornerDatum::kWorld && lookup) {
-    // A short code equal to the full code matches the same lines.
-    const std::string_view shortCode = record.sheetCode == record.fileName
-                                           ? std::string_view()
-                                           : std::string_view(record.sheetCode);
-    shifts = lookup(record.fileName, shortCode, latitude[0], longitude[0]);
-  }
+  const CornerShifts shifts =
+      datum == CornerDatum::kWorld ? RecordShifts(record, lookup) : CornerShifts{};
   std::array<GridPoint, 4> grid;
   for (std::size_t i = 0; i < 4; ++i) {
     grid[i].x = RoundGrid((longitude[i] - 360000.0 - shifts.lonShift[i]) / 45.0);

@@ -30,6 +30,10 @@ enum class CornerDatum {
   kTokyo,  // used as they are
 };
 
+// The shifts of a record's sheet (zero without a lookup): looked up with its
+// file name, its sheet code where that differs, and corner 1 as read.
+CornerShifts RecordShifts(const KANRI2K& record, const ShiftLookup& lookup);
+
 // Sets the grid positions, mesh codes and corner seconds of `record`.
 // Grid values beyond any real sheet (|value| > 100000) are held at that
 // bound, so that garbage corners still give defined codes.

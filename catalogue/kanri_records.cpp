@@ -4,6 +4,7 @@
 
 #include "catalogue/kanri_text.h"
 #include "common/sjis_text.h"
+#include "geodesy/shifted_dms.h"
 
 namespace velmor {
 namespace {
@@ -138,7 +139,15 @@ KANRI2K ParseKanriLine(std::string_view line, KanriLineUse use) {
   return r;
 }
 
-std::string RewriteAsOldFrameLine(const KANRI2K& record) {
+namespace {
+
+// Corner fields of a kanri.csv / kanri2k.csv line (positions 12 to 35).
+constexpr std::size_t kKanriFirstCorner = 12;
+constexpr std::size_t kKanriCornerEnd = kKanriFirstCorner + 24;
+
+// The kanri2kn.csv line of a record; `shifts`, when given, moves the
+// source's corner fields to the world datum as they are written.
+std::string OldFrameLineOf(const KANRI2K& record, const CornerShifts* shifts) {
   const std::array<std::string_view, 63> f = TakeOwnFields<63>(record.sourceLine);
   std::string out;
   out.reserve(record.sourceLine.size() + 32);
@@ -148,17 +157,42 @@ std::string RewriteAsOldFrameLine(const KANRI2K& record) {
   };
   put(f[0]);
   out += ",1";
-  for (std::size_t i = 1; i <= 51; ++i) put(f[i]);
+  for (std::size_t i = 1; i <= 51; ++i) {
+    if (shifts == nullptr || i < kKanriFirstCorner || i >= kKanriCornerEnd) {
+      put(f[i]);
+      continue;
+    }
+    // A whole coordinate (degrees, minutes, seconds) at its first field.
+    const std::size_t offset = i - kKanriFirstCorner;
+    if (offset % 3 != 0) continue;
+    const std::size_t corner = offset / 6;
+    const bool latitude = offset % 6 == 0;
+    const double shift = latitude ? shifts->latShift[corner] : shifts->lonShift[corner];
+    const ShiftedDms dms = ShiftDms(f[i], f[i + 1], f[i + 2], shift);
+    for (int part = 0; part < 3; ++part) AppendShiftedDmsField(out, dms, part);
+  }
   put(record.sheetCode);
   for (std::size_t i = 52; i <= 59; ++i) put(f[i]);
   put(record.fileCreationDate);
   put(f[61]);
   put(f[62]);
+  // Cut like every line a reader keeps, so that the line read back is this one.
+  out.resize(CutToByteWidth(out, kMaxKanriLineBytes).size());
   return out;
 }
 
+}  // namespace
+
+std::string RewriteAsOldFrameLine(const KANRI2K& record) { return OldFrameLineOf(record, nullptr); }
+
+std::string RewriteAsOldFrameLine(const KANRI2K& tokyoRecord, const CornerShifts& tokyoToWorld) {
+  return OldFrameLineOf(tokyoRecord, &tokyoToWorld);
+}
+
 KANRI2KTN ParseSheetNameRow(std::string_view line) {
-  const std::array<std::string_view, 14> f = TakeFields<14>(line);
+  // A short line's missing fields are empty: its last field repeated into
+  // them would be written back up to thirteen times, past the line buffer.
+  const std::array<std::string_view, 14> f = TakeOwnFields<14>(line);
   KANRI2KTN row;
   row.frameType = ReadInt16(f[0]);
   row.fileName = Text(f[1]);

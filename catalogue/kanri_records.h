@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "geodesy/grid.h"
+#include "geodesy/sheet_shifts.h"
 
 namespace velmor {
 
@@ -75,6 +76,13 @@ KANRI2K ParseKanriLine(std::string_view line, KanriLineUse use);  // kanri.csv, 
 // at position 53 and its fileCreationDate at position 62.
 std::string RewriteAsOldFrameLine(const KANRI2K& record);
 
+// The same line for a record whose corners are Tokyo-datum ones (a kanri.csv
+// line of 52 or 60 fields), since kanri2kn.csv holds world-datum corners:
+// each corner coordinate is written moved by the sheet's shifts (world minus
+// Tokyo, seconds) exactly as a world-datum kanri2k.csv line made from the
+// record carries it.
+std::string RewriteAsOldFrameLine(const KANRI2K& tokyoRecord, const CornerShifts& tokyoToWorld);
+
 // One row of the combined sheet-name list kanri2ktn.csv.
 struct KANRI2KTN {
   std::int16_t frameType = 0;
@@ -91,7 +99,8 @@ struct KANRI2KTN {
   std::int32_t working = 0;  // not written
 };
 
-// One kanri2ktn.csv data line (14 fields taken with NextKanriField).
+// One kanri2ktn.csv data line (14 fields taken with NextKanriField; fields
+// the line does not have are empty).
 KANRI2KTN ParseSheetNameRow(std::string_view line);
 
 // The line written for a row: "%d,%s,%d,%s,...\n" with frame type 0 written

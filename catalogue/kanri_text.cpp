@@ -15,7 +15,7 @@ bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
 // Offset of the next separator at or after `from`, or npos.
 std::size_t FindSeparator(std::string_view line, std::size_t from) {
   for (std::size_t i = from; i < line.size(); ++i) {
-    if (IsLead(line[i])) {
+    if (StartsTwoByteCharacter(line, i)) {
       ++i;  // the second byte is never a separator
     } else if (line[i] == ',') {
       return i;
@@ -26,10 +26,14 @@ std::size_t FindSeparator(std::string_view line, std::size_t from) {
 
 }  // namespace
 
+bool StartsTwoByteCharacter(std::string_view text, std::size_t i) {
+  return i + 1 < text.size() && IsLead(text[i]) && text[i + 1] != ',';
+}
+
 int CountKanriSeparators(std::string_view line) {
   int count = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (IsLead(line[i])) {
+    if (StartsTwoByteCharacter(line, i)) {
       ++i;
     } else if (line[i] == ',') {
       ++count;
@@ -70,9 +74,9 @@ std::string NextQuotedField(std::string_view line, std::size_t& cursor) {
   bool quoted = false;
   while (cursor < line.size()) {
     const char c = line[cursor];
-    if (IsLead(c)) {
+    if (StartsTwoByteCharacter(line, cursor)) {
       field += line.substr(cursor, 2);
-      cursor += std::min<std::size_t>(2, line.size() - cursor);
+      cursor += 2;
       continue;
     }
     ++cursor;
@@ -103,7 +107,10 @@ std::int16_t ReadNameKey(std::string_view text) {
 }
 
 std::string FormatNameKey(std::int16_t key) {
-  return key == -1 ? std::string() : std::to_string(key);
+  if (key == -1) return {};
+  // "0" reads as none: a key of 0 (read from "00" or a text without digits)
+  // is written so that it reads back as 0.
+  return key == 0 ? "00" : std::to_string(key);
 }
 
 std::string FormatEraDate(int year, int month, int day) {

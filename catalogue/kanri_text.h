@@ -14,8 +14,14 @@ namespace velmor {
 // Longest data line the readers keep, in bytes (a 2000-byte line buffer).
 inline constexpr std::size_t kMaxKanriLineBytes = 1999;
 
+// True when the byte at offset `i` is a lead byte that takes the next byte
+// with it. A comma after a lead byte is no second byte (no character ends in
+// 0x2C): the field before it merely ends in a lone lead byte, and the comma
+// separates, so that a field written back as it was read keeps its place.
+bool StartsTwoByteCharacter(std::string_view text, std::size_t i);
+
 // Number of field separators in one line; the line has that many plus one
-// fields. A comma that is the second byte of a two-byte character is not one.
+// fields. The second byte of a two-byte character is never one.
 int CountKanriSeparators(std::string_view line);
 
 // The field that starts at `cursor` (a byte offset), moving the cursor past
@@ -41,7 +47,8 @@ std::int16_t ReadInt16(std::string_view text);
 // A name key field: empty or exactly "0" means none (-1); else its integer.
 std::int16_t ReadNameKey(std::string_view text);
 
-// A name key as written back: empty for -1, else "%d".
+// A name key as written back, so that ReadNameKey gives it again: empty for
+// -1, "00" for 0, else "%d".
 std::string FormatNameKey(std::int16_t key);
 
 // The era date of a calendar day: "H%d.%d.%d" (year - 1988) from

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "catalogue/image_location.h"
 #include "catalogue/kanri_classify.h"
 #include "catalogue/kanri_text.h"
-#include "common/file_lookup.h"
 #include "common/leading_number.h"
 
 namespace velmor {
@@ -57,8 +57,8 @@ KANRI2KTN RowFromCandidate(const MergeCandidate& candidate, std::int32_t working
 }
 
 // Stores a record parsed from a candidate's line, replacing one with the same keys.
-void PutRecord(ProgramCatalogues& c, CKanri2k& catalogue, KANRI2K record,
-               const ShiftLookup& lookup, CornerDatum datum) {
+void PutRecord(ProgramCatalogues& c, CKanri2k& catalogue, KANRI2K record, const ShiftLookup& lookup,
+               CornerDatum datum) {
   HashArray& table = catalogue.Records();
   if (table.FindIndex(record.fileName, record.nameKey1, record.nameKey2) >= 0) {
     ComputeDerivedValues(record, lookup, datum);
@@ -77,19 +77,21 @@ CornerDatum DatumOfKanriLine(std::string_view line) {
              : CornerDatum::kWorld;
 }
 
-// The folder that holds the candidate's image below the data folder
-// (data folder + first four characters), when the image is there.
-std::optional<std::string> ImageFolderOf(const std::filesystem::path& dataFolder,
-                                         const std::string& fileName) {
-  if (!IsPlainFileName(fileName) || fileName.size() < 4) return std::nullopt;
-  const std::string region = fileName.substr(0, 4);
-  if (!IsPlainFileName(region)) return std::nullopt;
-  if (!FindPathNoCase(dataFolder, std::filesystem::path(region) / (fileName + ".tif"))) {
-    return std::nullopt;
+// Stores a kanri.csv / kanri2k.csv line in the old-frame catalogue. The
+// kanri2kn.csv layout it is written in holds world-datum corners, so Tokyo
+// corners are moved by the sheet's shifts into the line right away and the
+// record is kept as the old-frame record that line reads back as: memory,
+// file and the next start-up agree. Without a lookup there is no shift and
+// the record keeps its corners (it is rearranged when written).
+void PutKanriLine(ProgramCatalogues& c, std::string_view line, const ShiftLookup& lookup) {
+  KANRI2K record = ParseKanriLine(line, KanriLineUse::kProgramFolder);
+  const CornerDatum datum = DatumOfKanriLine(line);
+  if (datum == CornerDatum::kTokyo && lookup) {
+    const std::string worldLine = RewriteAsOldFrameLine(record, RecordShifts(record, lookup));
+    PutRecord(c, c.oldFrame, ParseOldFrameLine(worldLine), lookup, CornerDatum::kWorld);
+    return;
   }
-  std::string folder = (dataFolder / region).string();
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
+  PutRecord(c, c.oldFrame, std::move(record), lookup, datum);
 }
 
 }  // namespace
@@ -105,8 +107,7 @@ void MoveLineIntoCatalogue(ProgramCatalogues& c, const KANRI2K& candidate,
   if (candidate.frameType == 2) {
     PutRecord(c, c.oldFrame, ParseOldFrameLine(line), lookup, CornerDatum::kWorld);
   } else {
-    PutRecord(c, c.oldFrame, ParseKanriLine(line, KanriLineUse::kProgramFolder), lookup,
-              DatumOfKanriLine(line));
+    PutKanriLine(c, line, lookup);
   }
   c.newFrame.Records().Remove(candidate.fileName, candidate.nameKey1, candidate.nameKey2);
 }
@@ -156,10 +157,16 @@ void MergeRegion(ProgramCatalogues& catalogues, std::vector<MergeCandidate>& can
     if (candidate.record.frameType == 1 && row.frameType != 1) {
       row.frameType = 1;
       catalogues.sheetNames.PutRow(row);
-      const std::optional<std::string> folder =
-          ImageFolderOf(dataFolder, candidate.record.fileName);
-      if (folder && candidate.record.displayFlag == 1) candidate.recordedFolder = *folder;
-      catalogues.sheetNames.PutRow(RowFromCandidate(candidate, folder ? 1 : 2));
+      // The image below the data folder (first four characters / name.tif);
+      // its folder is recorded when the sheet-name file can hold it.
+      const std::optional<std::filesystem::path> image =
+          FindSheetImageBelow(dataFolder, candidate.record.fileName);
+      if (image && candidate.record.displayFlag == 1) {
+        if (const std::optional<std::string> folder = RecordableFolderText(image->parent_path())) {
+          candidate.recordedFolder = *folder;
+        }
+      }
+      catalogues.sheetNames.PutRow(RowFromCandidate(candidate, image ? 1 : 2));
       MoveLineIntoCatalogue(catalogues, candidate.record, lookup);
       continue;
     }

@@ -24,7 +24,9 @@ struct MergeCandidate {
 // (1 new frame, 2 old frame, 0 kanri.csv / kanri2k.csv), stores it in the
 // catalogue of that frame type (new-frame for 1, old-frame otherwise),
 // replacing a record with the same keys, and removes the sheet (file name
-// and name keys) from the other catalogue.
+// and name keys) from the other catalogue. A Tokyo-datum kanri.csv line is
+// stored as the kanri2kn.csv line of its sheet with the corners moved to the
+// world datum by the lookup's shifts (a record of frame type 2).
 void MoveLineIntoCatalogue(ProgramCatalogues& catalogues, const KANRI2K& candidate,
                            const ShiftLookup& lookup);
 

@@ -10,7 +10,7 @@
 #include "common/cp932.h"
 #include "common/leading_number.h"
 #include "common/sjis_text.h"
-#include "geodesy/carry_seconds.h"
+#include "geodesy/shifted_dms.h"
 #include "geodesy/utm_projection.h"
 
 namespace velmor {
@@ -102,12 +102,6 @@ std::string JoinFields(const std::vector<std::string_view>& fields) {
   return line;
 }
 
-// An integer field, held where degree and minute arithmetic cannot overflow.
-int ReadDegreesOrMinutes(std::string_view text) {
-  constexpr long kLimit = 1'000'000'000;
-  return static_cast<int>(std::clamp(LeadingInteger(text), -kLimit, kLimit));
-}
-
 // The seconds rounded to a whole second (add 0.5, truncate), defined for
 // every value.
 int WholeSeconds(double seconds) {
@@ -115,22 +109,6 @@ int WholeSeconds(double seconds) {
   if (!(rounded == rounded)) return 0;
   constexpr double kLimit = std::numeric_limits<int>::max();
   return static_cast<int>(std::clamp(rounded, -kLimit, kLimit));
-}
-
-// One shifted coordinate (latitude or longitude) of a corner.
-struct ShiftedDms {
-  int degrees = 0;
-  int minutes = 0;
-  double seconds = 0;
-  double Decimal() const { return degrees + minutes / 60.0 + seconds / 3600.0; }
-};
-
-ShiftedDms ShiftDms(std::string_view degrees, std::string_view minutes, std::string_view seconds,
-                    double shiftSeconds) {
-  ShiftedDms dms{ReadDegreesOrMinutes(degrees), ReadDegreesOrMinutes(minutes),
-                 LeadingReal(seconds) + shiftSeconds + 0.000001};
-  CarrySeconds(dms.degrees, dms.minutes, dms.seconds, CarryRule::kConverter);
-  return dms;
 }
 
 std::string_view FieldAt(const std::vector<std::string_view>& fields, int position) {
@@ -168,7 +146,7 @@ std::vector<std::string_view> SplitSourceRecord(std::string_view line) {
     const bool sjisRule = position <= 2 || position == 4;
     std::size_t i = begin;
     while (i < line.size() && line[i] != ',') {
-      i += sjisRule && IsSjisLeadByte(static_cast<unsigned char>(line[i])) ? 2 : 1;
+      i += sjisRule && StartsTwoByteCharacter(line, i) ? 2 : 1;
     }
     i = std::min(i, line.size());
     fields.push_back(line.substr(begin, i - begin));
@@ -237,14 +215,10 @@ void AppendConvertedRecord(const std::vector<std::string_view>& fields, int targ
       const int part = offset % 3;
       if (!found) {
         out += (part == 2 && !layout.wholeSeconds) ? ",0.0" : ",0";
-      } else if (part == 0) {
-        AppendInteger(out, dms.degrees);
-      } else if (part == 1) {
-        AppendInteger(out, dms.minutes);
-      } else if (layout.wholeSeconds) {
+      } else if (part == 2 && layout.wholeSeconds) {
         AppendInteger(out, WholeSeconds(dms.seconds));
       } else {
-        AppendFixed(out, dms.seconds, 1);
+        AppendShiftedDmsField(out, dms, part);
       }
     } else if (position >= layout.utm && position < utmEnd) {
       const int offset = position - layout.utm;

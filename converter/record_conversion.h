@@ -23,7 +23,8 @@ struct HeaderConversion {
 HeaderConversion ConvertHeader(std::string_view header, int target);
 
 // The fields of a data line: split at commas, a Shift-JIS lead byte taking
-// the following byte with it while positions 0, 1, 2 and 4 are scanned.
+// the following byte with it while positions 0, 1, 2 and 4 are scanned (but
+// never a comma: a field may end in a lone lead byte).
 std::vector<std::string_view> SplitSourceRecord(std::string_view line);
 
 // The code texts the shifts are looked up with: the whole position-0 text

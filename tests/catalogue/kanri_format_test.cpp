@@ -12,18 +12,29 @@ namespace {
 using testing::Line;
 using testing::TempFolder;
 
-TEST(KanriText, LeadByteTakesTheNextByteEvenWhenItIsAComma) {
-  // 0x82 0x2C is one (malformed) two-byte character, not a separator.
-  const std::string line = "a,\x82,b,c";
-  EXPECT_EQ(CountKanriSeparators(line), 2);
-  std::size_t cursor = 0;
-  EXPECT_EQ(NextKanriField(line, cursor), "a");
-  EXPECT_EQ(NextKanriField(line, cursor), "\x82,b");
-  EXPECT_EQ(NextKanriField(line, cursor), "c");
-  // A lead byte at the very end of the line neither counts nor overruns.
-  EXPECT_EQ(CountKanriSeparators("a,b\x82"), 1);
-  std::size_t end = 2;
-  EXPECT_EQ(NextKanriField("a,b\x82", end), "b\x82");
+TEST(KanriText, LeadByteTakesItsSecondByteButNeverTheSeparator) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> fields;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"\x83\x5c,b", {"\x83\x5c", "b"}, "an ASCII second byte (ソ ends in 0x5C) is taken"},
+      {"\x82\xa0,b", {"\x82\xa0", "b"}, "a whole character before the separator"},
+      {"a,\x82,b,c", {"a", "\x82", "b", "c"}, "a field that ends in a lone lead byte"},
+      {"\x82,\x82,", {"\x82", "\x82", ""}, "lone lead bytes one after another"},
+      {"a,b\x82", {"a", "b\x82"}, "a lead byte at the very end neither counts nor overruns"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountKanriSeparators(c.line), static_cast<int>(c.fields.size()) - 1) << c.why;
+    std::size_t cursor = 0;
+    for (const std::string& field : c.fields)
+      EXPECT_EQ(NextKanriField(c.line, cursor), field) << c.why;
+    EXPECT_EQ(SplitKanriFields(c.line).size(), c.fields.size()) << c.why;
+    cursor = 0;
+    for (const std::string& field : c.fields)
+      EXPECT_EQ(NextQuotedField(c.line, cursor), field) << c.why;
+  }
 }
 
 TEST(KanriText, NextKanriFieldRepeatsTheLastField) {
@@ -75,7 +86,11 @@ TEST(KanriText, NumbersAndKeys) {
     EXPECT_EQ(ReadNameKey(c.text), c.key) << c.text;
   }
   EXPECT_EQ(FormatNameKey(-1), "");
-  EXPECT_EQ(FormatNameKey(0), "0");
+  // Every key is written so that it reads back the same: "0" would be none.
+  for (const std::int16_t key : {-1, 0, 12, -5, 32767}) {
+    EXPECT_EQ(ReadNameKey(FormatNameKey(key)), key) << key;
+  }
+  EXPECT_EQ(FormatNameKey(0), "00");
   EXPECT_EQ(ReadInt16("65537"), 32767);
 }
 
@@ -323,6 +338,31 @@ TEST(KanriRecords, SheetNameRows) {
   EXPECT_EQ(back.recordedFolder, row.recordedFolder);
   EXPECT_EQ(back.publicationDate, "H1.1.8");
   EXPECT_EQ(ParseSheetNameRow("1,a,1,0,00").nameKey2, 0);
+}
+
+// The viewer writes its sheet-name list back as it read it, so a start and a
+// shutdown leave kanri2ktn.csv as it was, whatever bytes its fields end in.
+TEST(KanriRecords, SheetNameRowsAreWrittenBackAsTheyWereRead) {
+  const std::string lines[] = {
+      "2,533945,1,,,\x82,\x82,\x82,\x82,533945,25000,\x82,/x/\x82,H1.1.8\x82",
+      "1,533945\x9f,1,3,4,a\xe0,y,,,533945,25000,DISC\xfc,/media/cd/5339/,",
+      "2,\x93\x8c\x8b\x9e,0,,,\x93\x8c,,,,,25000,,,S64.1.7",
+  };
+  for (const std::string& line : lines) {
+    std::string text = line;
+    EXPECT_EQ(CountKanriSeparators(line), 13) << line;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+      text = FormatSheetNameRow(ParseSheetNameRow(text));
+      ASSERT_EQ(text.back(), '\n');
+      text.pop_back();
+      EXPECT_EQ(text, line) << "cycle " << cycle;
+    }
+  }
+  // A short line gains its missing fields, empty, and keeps that form.
+  const std::string longName(300, 'A');
+  const std::string full = "1,5339" + longName + ",0,,,,,,,,,,,\n";
+  EXPECT_EQ(FormatSheetNameRow(ParseSheetNameRow("1,5339" + longName)), full);
+  EXPECT_EQ(FormatSheetNameRow(ParseSheetNameRow(full.substr(0, full.size() - 1))), full);
 }
 
 TEST(KanriRecords, SheetNameListRowCutsOnCharacterBoundaries) {

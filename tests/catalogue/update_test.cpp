@@ -34,7 +34,8 @@ std::vector<std::string> DataLines(const std::string& contents) {
 }
 
 // A program folder whose files hold CP932 texts (with NEC extension
-// characters), a comma in a second byte and rows in no catalogue order.
+// characters), a name that ends in a lone lead byte and rows in no
+// catalogue order.
 struct ProgramFolder {
   TempFolder folder;
   std::vector<std::string> ktnLines, kwLines, knLines;
@@ -43,7 +44,7 @@ struct ProgramFolder {
     const std::string name = testing::IconvToCp932("①髙橋");
     ktnLines = {"1,523901,1,,,x,,,,523901,25000,,,H1.1.8",
                 "2,533946,1,,," + name + ",b,c,d,533946,25000,DISC,/media/cd/5339/,S64.1.7",
-                "1,533945,1,,,\x82,y,,,,533945,25000,,,H1.1.8"};
+                "1,533945,1,,,\x82,y,,,533945,25000,,,H1.1.8"};
     kwLines = {testing::NewFrameLine("523901", 1, "", "", "H16.3.1"),
                testing::NewFrameLine("533945", 1, "", "", "H1.1.8") + "," + name};
     knLines = {testing::OldFrameLine("362201", 1, "S50.1.1"),
@@ -246,7 +247,8 @@ TEST(RegionMerge, TokyoKanriLinesAreNotShiftedAgain) {
     s.lonShift.fill(30.0);
     return s;
   };
-  for (const auto& [fields, expectedSw] : std::vector<std::pair<int, long>>{
+  for (const auto& [fields, expectedSw] :
+       std::vector<std::pair<int, long>>{
            {52, 53394600},   // Tokyo kanri.csv: the corners stand as they are
            {73, 53393599}})  // world kanri2k.csv: moved to the Tokyo datum
   {
@@ -258,6 +260,88 @@ TEST(RegionMerge, TokyoKanriLinesAreNotShiftedAgain) {
     const KANRI2K* stored = catalogues.oldFrame.Records().FindPointer("533946", -1, -1);
     ASSERT_NE(stored, nullptr) << fields;
     EXPECT_EQ(stored->swCorner, expectedSw) << fields;
+  }
+}
+
+// kanri2kn.csv holds world-datum corners: a Tokyo-datum kanri.csv line is
+// stored with its corners moved by the shift, as a kanri2k.csv line made
+// from it carries them, and the record in memory is the one the next start
+// reads back from the file.
+TEST(RegionMerge, TokyoKanriLinesAreStoredWithWorldCorners) {
+  const ShiftLookup shift = [](std::string_view, std::string_view, double, double) {
+    CornerShifts s;
+    s.latShift.fill(11.65);
+    s.lonShift.fill(-11.45);
+    return s;
+  };
+  std::map<int, std::string> values{{0, "533946"}, {1, "name"}, {11, "H1.1.1"}, {51, "last"}};
+  testing::PutCorners(values, 12, testing::MeshCorners("533946"));
+  values[18 + 1] = "39";  // SW latitude 35°39'59.96"
+  values[18 + 2] = "59.96";
+  for (const int fields : {52, 60}) {
+    TempFolder folder;
+    ProgramCatalogues catalogues;
+    MoveLineIntoCatalogue(
+        catalogues, ParseKanriLine(Line(fields, values), KanriLineUse::kProgramFolder), shift);
+    const KANRI2K* stored = catalogues.oldFrame.Records().FindPointer("533946", -1, -1);
+    ASSERT_NE(stored, nullptr) << fields;
+    EXPECT_EQ(stored->frameType, 2) << fields;
+    const std::vector<std::string_view> f = SplitKanriFields(stored->sourceLine);
+    ASSERT_EQ(f.size(), 65u) << fields;
+    const std::vector<std::string_view> nw(f.begin() + 13, f.begin() + 19);
+    const std::vector<std::string_view> sw(f.begin() + 19, f.begin() + 25);
+    EXPECT_EQ(nw, (std::vector<std::string_view>{"35", "45", "11.7", "139", "44", "48.6"}));
+    EXPECT_EQ(sw, (std::vector<std::string_view>{"35", "40", "11.6", "139", "44", "48.6"}));
+    EXPECT_EQ(f[52], "last");
+    EXPECT_EQ(f[53], "533946");
+    // Shifted back, the frame lies where the Tokyo corners put it.
+    EXPECT_EQ(stored->swCorner, 53394600) << fields;
+
+    const KANRI2K before = *stored;
+    ASSERT_TRUE(WriteCatalogueFile(catalogues.oldFrame, folder.path() / "kanri2kn.csv", Headers())
+                    .written());
+    EXPECT_EQ(DataLines(ReadBytes(folder.path() / "kanri2kn.csv")),
+              std::vector<std::string>{before.sourceLine});
+    folder.Write("kanri2ktn.csv", "\n");
+    folder.Write("kanri2kw.csv", "\n");
+    ProgramCatalogues reread;
+    std::atomic<int> progress{0};
+    LoadBasicManagementFiles(reread, folder.path(), shift, progress);
+    const KANRI2K* after = reread.oldFrame.Records().FindPointer("533946", -1, -1);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->corners.parts, before.corners.parts);
+    EXPECT_EQ(after->swCorner, before.swCorner);
+    EXPECT_EQ(after->neCorner, before.neCorner);
+    EXPECT_EQ(after->cornerRegions, before.cornerRegions);
+  }
+}
+
+// The folder of an image found by the merge is recorded as every recorded
+// folder is: in CP932, and only when kanri2ktn.csv can hold it (no comma).
+TEST(RegionMerge, ImageFoldersAreRecordedInCp932OrNotAtAll) {
+  struct Case {
+    std::string folderUtf8;
+    bool recorded;
+  };
+  for (const Case& c : {Case{"地図東京", true}, Case{"地図, 東京", false}}) {
+    ProgramFolder program;
+    program.folder.Write(c.folderUtf8 + "/5339/533946.tif", "II*");
+    ProgramCatalogues catalogues = program.Load();
+    std::vector<MergeCandidate> candidates;
+    candidates.push_back(Candidate(testing::NewFrameLine("533946", 1, "", "", "H20.1.1"), 1));
+    MergeRegion(catalogues, candidates, 5339, program.folder.path() / c.folderUtf8, NoShift);
+    const std::string expected =
+        c.recorded
+            ? testing::IconvToCp932((program.folder.path() / c.folderUtf8 / "5339").string() + "/")
+            : "";
+    EXPECT_EQ(catalogues.sheetNames.GetRow("533946", -1, -1).recordedFolder, expected)
+        << c.folderUtf8;
+    EXPECT_EQ(catalogues.sheetNames.GetRow("533946", -1, -1).working, 1) << c.folderUtf8;
+    // Written and read back, the row keeps its fields in their places.
+    program.Save(catalogues);
+    const KANRI2KTN row = program.Load().sheetNames.GetRow("533946", -1, -1);
+    EXPECT_EQ(row.recordedFolder, expected) << c.folderUtf8;
+    EXPECT_EQ(row.publicationDate, "H20.1.1") << c.folderUtf8;
   }
 }
 

@@ -53,10 +53,11 @@ TEST(SourceChecksTest, CheckSourceFieldsCountsTheFirstDataLine) {
     EXPECT_EQ(CheckSourceFields(file, c.target), c.expected);
   }
   EXPECT_EQ(CheckSourceFields(folder / "missing.csv", 1), -1);
-  // A comma that is the second byte of a character is not counted.
+  // The second byte of a character is never counted; a comma after a lone
+  // lead byte is no second byte (no character ends in 0x2C) and separates.
   std::string line = Utf8ToCp932Lossy(LineBuilder(51).Build());
-  line.replace(line.find("f3"), 2, "\x83,");
-  EXPECT_EQ(CheckSourceFields(folder.Write("sj.csv", "h\n" + line + "\n"), 1), -2);
+  line.replace(line.find("f3"), 2, "\x83\x2c");
+  EXPECT_EQ(CheckSourceFields(folder.Write("sj.csv", "h\n" + line + "\n"), 1), 1);
 }
 
 TEST(SourceChecksTest, CheckSourceEncodingNamesTheFirstLineThatIsNotCp932) {

@@ -9,6 +9,7 @@
 #include "catalogue/kanri_classify.h"
 #include "catalogue/kanri_layouts.h"
 #include "catalogue/kanri_records.h"
+#include "catalogue/kanri_text.h"
 #include "converter/converter_state.h"
 #include "converter/run_conversion.h"
 #include "converter_fixtures.h"
@@ -35,7 +36,7 @@ class ConversionTest : public ::testing::Test {
 
   void WriteParameters(std::string_view name, std::string_view dataLines) {
     WriteText(folder_, std::filesystem::path("tbl") / name,
-                      "コード,緯度,経度\nheader2\n" + std::string(dataLines));
+              "コード,緯度,経度\nheader2\n" + std::string(dataLines));
   }
 
   // Converts `sourceText` (UTF-8, written as CP932) and returns the report.
@@ -349,9 +350,9 @@ TEST_F(ConversionTest, FinalLineWithoutLineEndKeepsItsLastField) {
   EXPECT_EQ(data[72], "＊");
 }
 
-TEST_F(ConversionTest, LeadByteKeepsAFollowingCommaOnlyInTheNameFields) {
-  // 0x83 0x2C is no character, but a lead byte still takes the comma along
-  // in positions 0, 1, 2 and 4.
+TEST_F(ConversionTest, ACommaAfterALoneLeadByteSeparatesInTheNameFieldsToo) {
+  // 0x83 0x2C is no character: the name ends in a lone lead byte and the
+  // comma separates, as the viewer splits the line it reads.
   std::string record = Utf8ToCp932Lossy(RecordLine(1, "533945", kTokyoSheet));
   record.replace(record.find(Utf8ToCp932Lossy("東京")), 4, "\x83,X");
   const std::filesystem::path source =
@@ -365,7 +366,8 @@ TEST_F(ConversionTest, LeadByteKeepsAFollowingCommaOnlyInTheNameFields) {
   const std::string output = ReadBytes(folder_ / "newkanri.csv");
   const std::string line = output.substr(output.find('\n') + 1);
   EXPECT_EQ(line.substr(0, 11), "533945,\x83,X,");
-  EXPECT_EQ(SplitCommas(line.substr(0, line.size() - 1)).size(), 74u);  // one comma inside a field
+  EXPECT_EQ(SplitCommas(line.substr(0, line.size() - 1)).size(), 74u);
+  EXPECT_EQ(SplitKanriFields(line.substr(0, line.size() - 1)).size(), 74u);
 }
 
 TEST_F(ConversionTest, FailuresLeaveTheOutputAsItWas) {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "catalogue/image_location.h"
 #include "common/cp932.h"
 #include "common/map_kind.h"
-#include "viewer/import/image_location.h"
 #include "viewer/import/import_texts.h"
 
 namespace velmor {

@@ -11,10 +11,10 @@
 #include <optional>
 #include <system_error>
 
+#include "catalogue/image_location.h"
 #include "catalogue/kanri_text.h"
 #include "common/cp932.h"
 #include "common/file_lookup.h"
-#include "viewer/import/image_location.h"
 #include "viewer/import/import_texts.h"
 
 namespace velmor {

@@ -5,7 +5,6 @@
 #include "catalogue/data_source.h"
 #include "catalogue/kanri_file.h"
 #include "catalogue/kanri_text.h"
-#include "common/sjis_text.h"
 
 namespace velmor {
 namespace {
@@ -33,7 +32,7 @@ std::string UnquotedLine(std::string_view line) {
   bool hadQuote = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
-    if (IsSjisLeadByte(static_cast<unsigned char>(c))) {
+    if (StartsTwoByteCharacter(line, i)) {
       out += line.substr(i, 2);
       ++i;
     } else if (c == '"') {

@@ -8,13 +8,13 @@
 
 #include "catalogue/discovery.h"
 #include "catalogue/hash_array.h"
+#include "catalogue/image_location.h"
 #include "catalogue/kanri_classify.h"
 #include "catalogue/kanri_file.h"
 #include "catalogue/kanri_text.h"
 #include "catalogue/region_merge.h"
 #include "common/cp932.h"
 #include "common/leading_number.h"
-#include "viewer/import/image_location.h"
 #include "viewer/import/import_lines.h"
 #include "viewer/import/import_texts.h"
 

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <set>
 
 #include "catalogue/catalogue_loading.h"
 #include "catalogue/kanri_text.h"
+#include "common/cp932.h"
 #include "common/profile_file.h"
 #include "platform/scripted_prompter.h"
 #include "tests/viewer/import/import_fixture.h"
@@ -16,6 +18,7 @@
 #include "viewer/import/import_texts.h"
 #include "viewer/model/selection_session.h"
 #include "viewer/model/viewer_catalogues.h"
+#include "viewer/opening/confirm_sheet.h"
 #include "viewer/setup/data_setup.h"
 
 namespace velmor {
@@ -121,6 +124,96 @@ TEST(ImportEndToEnd, DataSetupImportsTheSampleAndWritesTheBasicFiles) {
   }
   EXPECT_EQ(reread.newFrame.Records().Count(), catalogues.program().newFrame.Records().Count());
   EXPECT_EQ(reread.oldFrame.Records().Count(), catalogues.program().oldFrame.Records().Count());
+}
+
+// What the viewer shows of a sheet's frame: the corners in both datums.
+struct ShownCorners {
+  std::array<std::string, 4> tokyoLat, tokyoLon, worldLat, worldLon;
+  double swLatSeconds = 0, swLonSeconds = 0;  // Tokyo datum
+  bool operator==(const ShownCorners&) const = default;
+};
+
+void PrintTo(const ShownCorners& c, std::ostream* os) {
+  const auto text = [](const std::string& cp932) { return Cp932ToUtf8(cp932).value_or("?"); };
+  *os << "SW Tokyo " << text(c.tokyoLat[1]) << " " << text(c.tokyoLon[1]) << ", world "
+      << text(c.worldLat[1]) << " " << text(c.worldLon[1]);
+}
+
+// The corners of every old-frame sheet of the sheet-name list, as the
+// viewer fills them in when the sheet is opened.
+std::map<std::string, ShownCorners> CornersOfEverySheet(AppPaths& paths,
+                                                        ViewerCatalogues& catalogues) {
+  std::map<std::string, ShownCorners> shown;
+  SelectionMemory memory;
+  ScriptedPrompter prompter;
+  for (const KANRI2KTN& row : catalogues.program().sheetNames.Rows()) {
+    SheetCandidate chosen;
+    chosen.frameType = 2;
+    chosen.fileName = row.fileName;
+    chosen.nameKey1 = row.nameKey1;
+    chosen.nameKey2 = row.nameKey2;
+    chosen.recordSource = 1;
+    SheetState sheet;
+    SelectionSession session{paths, catalogues, sheet, memory, prompter};
+    EXPECT_TRUE(FillChosenSheet(session, kMapKind25000, chosen, sheet)) << row.fileName;
+    shown[row.fileName] = {sheet.tokyoLatText, sheet.tokyoLonText, sheet.worldLatText,
+                           sheet.worldLonText, sheet.swLatSec,     sheet.swLonSec};
+  }
+  return shown;
+}
+
+// A Tokyo-datum folder imported into the viewer's own catalogue: after the
+// next start-up every sheet still lies where the import put it, in both
+// datums, and that is where its kanri.csv line puts it in the Tokyo datum.
+TEST(ImportEndToEnd, TokyoSheetsKeepTheirCornersAcrossARestart) {
+  ASSERT_FALSE(SampleRoot().empty());
+  const fs::path work = FreshFolder("tokyo-restart");
+  const fs::path program = work / "program";
+  fs::copy(SampleRoot() / "program", program, fs::copy_options::recursive);
+  const fs::path tokyoFolder = SampleRoot() / "data25000_old52";
+  AppPaths paths;
+  paths.programFolder = program.string() + "/";
+  paths.tableFolder = (program / "tbl").string() + "/";
+  paths.mapKind = kMapKind25000;
+  paths.dataFolders[0] = paths.programFolder;
+  paths.currentDataFolder = paths.programFolder;
+
+  ViewerCatalogues catalogues;
+  catalogues.StartBasicLoad(paths);
+  catalogues.WaitForBasicLoad();
+  CandidateList workArea;
+  import_test::FakeCopyDrives drives;
+  ImportProgress progress;
+  ImportTargets targets{catalogues.program(), workArea,
+                        IndexedShiftLookup(ViewerCatalogues::ShiftSettings(paths, kMapKind25000),
+                                           catalogues.shiftCache()),
+                        drives};
+  ASSERT_EQ(RunImport(tokyoFolder, targets, progress).code, 0);
+  const std::map<std::string, ShownCorners> imported = CornersOfEverySheet(paths, catalogues);
+  ASSERT_FALSE(imported.empty());
+
+  ASSERT_TRUE(catalogues.WriteBasicFiles(paths).empty());
+  ViewerCatalogues restarted;
+  restarted.StartBasicLoad(paths);
+  restarted.WaitForBasicLoad();
+  EXPECT_EQ(CornersOfEverySheet(paths, restarted), imported);
+
+  // The world corners were written to a tenth of a second, so the Tokyo
+  // corners come back within half a tenth (a second shift would be 12").
+  const std::string kanri = ReadBytes(tokyoFolder / "kanri.csv");
+  const std::vector<std::string_view> lines = SplitFileLines(kanri);
+  std::size_t compared = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const KANRI2K record = ParseKanriLine(lines[i], KanriLineUse::kDataFolder);
+    const auto found = imported.find(record.fileName);
+    if (found == imported.end()) continue;
+    EXPECT_NEAR(found->second.swLatSeconds, record.corners.LatitudeSeconds(1), 0.051)
+        << record.fileName;
+    EXPECT_NEAR(found->second.swLonSeconds, record.corners.LongitudeSeconds(1), 0.051)
+        << record.fileName;
+    ++compared;
+  }
+  EXPECT_EQ(compared, imported.size());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Where the import finds a sheet's image and how a folder is written into a
-// row of the sheet-name list.
+// Where a sheet's image lies below a data folder, and how a folder is
+// written into a row of the sheet-name list (the import and the regional
+// merge both record folders this way).
 #pragma once
 
 #include <filesystem>

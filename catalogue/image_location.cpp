@@ -1,4 +1,4 @@
-#include "viewer/import/image_location.h"
+#include "catalogue/image_location.h"
 
 #include <system_error>
 
