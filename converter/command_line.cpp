@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "common/long_option.h"
 #include "converter/converter_flow.h"
 #include "converter/converter_messages.h"
 #include "converter/converter_state.h"
@@ -47,13 +48,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
   bool conversion = false;
   bool haveTarget = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string name = arguments[i];
-    std::optional<std::string> value;
-    if (const std::size_t equals = name.find('=');
-        name.starts_with("--") && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name.resize(equals);
-    }
+    const LongOption option = SplitLongOption(arguments[i]);
+    const std::string& name = option.name;
     if (name == "--help" || name == "-h") {
       parsed.mode = ParsedArguments::Mode::kHelp;
       return parsed;
@@ -63,7 +59,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
       return parsed;
     }
     if (name == "--yes") {
-      if (value) return Error("--yes は値をとりません。");
+      if (option.value) return Error("--yes は値をとりません。");
       parsed.options.yes = true;
       conversion = true;
       continue;
@@ -71,10 +67,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     const bool takesValue = name == "--target" || name == "--source" || name == "--output" ||
                             name == "--parameters" || name == "--folder";
     if (!takesValue) return Error("不明な引数です: " + arguments[i]);
-    if (!value) {
-      if (i + 1 >= arguments.size()) return Error(name + " の値がありません。");
-      value = arguments[++i];
-    }
+    const std::optional<std::string> value = TakeOptionValue(option, arguments, i);
+    if (!value) return Error(name + " の値がありません。");
     if (value->empty()) return Error(name + " の値が空です。");
     if (name == "--target") {
       const std::optional<int> target = ParseTarget(*value);

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/long_option.h"
 #include "viewer/shell/version.h"
 
 namespace velmor {
@@ -19,13 +20,8 @@ ViewerArguments Error(std::string text) {
 ViewerArguments ParseViewerArguments(const std::vector<std::string>& arguments) {
   ViewerArguments parsed;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string name = arguments[i];
-    std::optional<std::string> value;
-    if (const std::size_t equals = name.find('=');
-        name.starts_with("--") && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name.resize(equals);
-    }
+    const LongOption option = SplitLongOption(arguments[i]);
+    const std::string& name = option.name;
     if (name == "--help" || name == "-h") {
       parsed.mode = ViewerArguments::Mode::kHelp;
       return parsed;
@@ -35,10 +31,8 @@ ViewerArguments ParseViewerArguments(const std::vector<std::string>& arguments) 
       return parsed;
     }
     if (name != "--folder") return Error("不明な引数です: " + arguments[i]);
-    if (!value) {
-      if (i + 1 >= arguments.size()) return Error("--folder の値がありません。");
-      value = arguments[++i];
-    }
+    const std::optional<std::string> value = TakeOptionValue(option, arguments, i);
+    if (!value) return Error("--folder の値がありません。");
     if (value->empty()) return Error("--folder の値が空です。");
     parsed.folder = std::filesystem::path(*value);
   }
