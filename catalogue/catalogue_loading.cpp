@@ -95,7 +95,7 @@ BasicLoadResult LoadBasicManagementFiles(ProgramCatalogues& catalogues,
       programFolder / "kanri2ktn.csv",
       [&](std::string_view line) {
         KANRI2KTN row = ParseSheetNameRow(line);
-        if (!HashArray::BucketOf(row.fileName)) {
+        if (!HashArray::BucketIndexOf(row.fileName)) {
           ++catalogues.skipped;
           return false;
         }

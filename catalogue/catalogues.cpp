@@ -12,7 +12,7 @@ namespace velmor {
 
 bool AddRecord(HashArray& table, RegionSet& regions, KANRI2K record, const ShiftLookup& lookup,
                CornerDatum datum) {
-  if (!HashArray::BucketOf(record.fileName)) return false;
+  if (!HashArray::BucketIndexOf(record.fileName)) return false;
   ComputeDerivedValues(record, lookup, datum);
   if (record.displayFlag == 1) regions.insert(RegionCodeOf(record.fileName));
   return table.Insert(std::move(record));
@@ -39,6 +39,15 @@ int CDataKanri::LoadFile(const std::filesystem::path& path, int parseVariant,
     if (!AddRecord(records_, regions_, std::move(record), lookup, datum)) ++skipped_;
   }
   return 1;
+}
+
+const KANRI2K* StoredRecordOf(const ProgramCatalogues& c, const KANRI2KTN& row, InsetRecord inset) {
+  if (row.frameType != 1) {
+    return c.oldFrame.Records().FindStored(row.fileName, row.nameKey1, row.nameKey2);
+  }
+  const bool keyed = row.displayFlag == 1 || inset == InsetRecord::kOwnKeys;
+  return c.newFrame.Records().FindStored(row.fileName, keyed ? row.nameKey1 : -1,
+                                         keyed ? row.nameKey2 : -1);
 }
 
 void CDataKanri::Clear() {

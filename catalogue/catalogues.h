@@ -72,4 +72,20 @@ struct ProgramCatalogues {
   std::size_t skipped = 0;  // records whose file name has no bucket
 };
 
+// Which record an undisplayed new-frame row (an inset, 分図) stands for.
+enum class InsetRecord {
+  // The candidate list draws an inset in its own frame, stored under the
+  // inset's own name keys.
+  kOwnKeys,
+  // The regional merge takes the record of the displayed sheet the inset
+  // belongs to: the file name alone, without keys.
+  kDisplayedSheet,
+};
+
+// The record a sheet-name row stands for in the catalogue of its frame type
+// (new-frame for 1, old-frame otherwise), looked up by file name and name
+// keys; nullptr when there is none.
+const KANRI2K* StoredRecordOf(const ProgramCatalogues& catalogues, const KANRI2KTN& row,
+                              InsetRecord inset);
+
 }  // namespace velmor

@@ -29,14 +29,17 @@ ShiftLookup IndexedShiftLookup(ShiftLookupSettings settings, ParameterFileCache&
   auto batch = std::make_shared<const ShiftLookupBatch>(std::move(settings), cache);
   return [batch](std::string_view fullCode, std::string_view shortCode, double latitude,
                  double longitude) {
-    return batch->Lookup(fullCode, shortCode, latitude, longitude).shifts;
+    return batch->Lookup(fullCode, shortCode, {.longitude = longitude, .latitude = latitude})
+        .shifts;
   };
 }
 
 ShiftLookup RescanningShiftLookup(ShiftLookupSettings settings) {
   return [settings = std::move(settings)](std::string_view fullCode, std::string_view shortCode,
                                           double latitude, double longitude) {
-    return LookupSheetShiftsUncached(settings, fullCode, shortCode, latitude, longitude).shifts;
+    return LookupSheetShiftsUncached(settings, fullCode, shortCode,
+                                     {.longitude = longitude, .latitude = latitude})
+        .shifts;
   };
 }
 

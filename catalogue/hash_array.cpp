@@ -1,6 +1,6 @@
 #include "catalogue/hash_array.h"
 
-#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "common/leading_number.h"
@@ -14,7 +14,7 @@ bool SameKeys(const KANRI2K& r, std::string_view fileName, std::int16_t key1, st
 
 }  // namespace
 
-std::optional<int> HashArray::BucketOf(std::string_view fileName) {
+std::optional<int> HashArray::BucketIndexOf(std::string_view fileName) {
   if (fileName.size() < 4) return std::nullopt;
   const long pp = LeadingInteger(fileName.substr(0, 2));
   const long uu = LeadingInteger(fileName.substr(2, 2));
@@ -23,89 +23,158 @@ std::optional<int> HashArray::BucketOf(std::string_view fileName) {
   return static_cast<int>(bucket);
 }
 
-std::vector<KANRI2K>* HashArray::BucketFor(std::string_view fileName) {
-  const std::optional<int> bucket = BucketOf(fileName);
+HashArray::HashArray(const HashArray& other) { *this = other; }
+
+HashArray& HashArray::operator=(const HashArray& other) {
+  if (this == &other) return *this;
+  for (std::size_t b = 0; b < buckets_.size(); ++b) {
+    Bucket& bucket = buckets_[b];
+    bucket.records = other.buckets_[b].records;
+    bucket.byName.clear();
+    // The copied records are indexed anew: the other table's positions
+    // belong to its own lists.
+    for (auto it = bucket.records.begin(); it != bucket.records.end(); ++it) {
+      auto [entry, added] =
+          bucket.byName.try_emplace(it->fileName, FirstOfName{it, bucket.records.end()});
+      if (entry->second.displayed == bucket.records.end() && it->displayFlag == 1) {
+        entry->second.displayed = it;
+      }
+    }
+  }
+  count_ = other.count_;
+  return *this;
+}
+
+void HashArray::Bucket::Reindex(const std::string& fileName) {
+  FirstOfName found{records.end(), records.end()};
+  for (auto it = records.begin(); it != records.end(); ++it) {
+    if (it->fileName != fileName) continue;
+    if (found.first == records.end()) found.first = it;
+    if (it->displayFlag == 1) {
+      found.displayed = it;
+      break;
+    }
+  }
+  if (found.first == records.end()) {
+    byName.erase(fileName);
+  } else {
+    byName[fileName] = found;
+  }
+}
+
+HashArray::Records::const_iterator HashArray::Bucket::Find(std::string_view fileName,
+                                                           std::int16_t nameKey1,
+                                                           std::int16_t nameKey2) const {
+  const auto entry = byName.find(fileName);
+  if (entry == byName.end()) return records.end();
+  // No record of the name lies before its first one.
+  for (Records::const_iterator it = entry->second.first; it != records.end(); ++it) {
+    if (SameKeys(*it, fileName, nameKey1, nameKey2)) return it;
+  }
+  return records.end();
+}
+
+HashArray::Bucket* HashArray::BucketHolding(std::string_view fileName) {
+  const std::optional<int> bucket = BucketIndexOf(fileName);
   return bucket ? &buckets_[static_cast<std::size_t>(*bucket)] : nullptr;
 }
 
-const std::vector<KANRI2K>* HashArray::BucketFor(std::string_view fileName) const {
-  const std::optional<int> bucket = BucketOf(fileName);
+const HashArray::Bucket* HashArray::BucketHolding(std::string_view fileName) const {
+  const std::optional<int> bucket = BucketIndexOf(fileName);
   return bucket ? &buckets_[static_cast<std::size_t>(*bucket)] : nullptr;
 }
 
 bool HashArray::Insert(KANRI2K record) {
-  std::vector<KANRI2K>* bucket = BucketFor(record.fileName);
+  Bucket* bucket = BucketHolding(record.fileName);
   if (bucket == nullptr) return false;
-  // A region holds up to 64 regular sheets per frame type.
-  if (bucket->capacity() == 0) bucket->reserve(64);
-  auto position = bucket->end();
-  if (record.displayFlag != 0) {
-    position = std::find_if(bucket->begin(), bucket->end(),
-                            [&](const KANRI2K& r) { return r.fileName == record.fileName; });
+  Records& records = bucket->records;
+  const auto entry = bucket->byName.find(record.fileName);
+  const bool named = entry != bucket->byName.end();
+  if (record.displayFlag != 0 && named) {
+    // Before the first record of the name: the new first one, and the first
+    // displayed one when it is displayed.
+    FirstOfName& firsts = entry->second;
+    const bool displayed = record.displayFlag == 1;
+    firsts.first = records.insert(firsts.first, std::move(record));
+    if (displayed) firsts.displayed = firsts.first;
+  } else if (record.displayFlag == 0 && named && entry->second.displayed != records.end()) {
+    // Just after the first displayed record of the name.
+    records.insert(std::next(entry->second.displayed), std::move(record));
   } else {
-    auto displayed = std::find_if(bucket->begin(), bucket->end(), [&](const KANRI2K& r) {
-      return r.fileName == record.fileName && r.displayFlag == 1;
-    });
-    if (displayed != bucket->end()) position = displayed + 1;
+    const std::string fileName = named ? std::string() : record.fileName;
+    const bool displayed = record.displayFlag == 1;
+    records.push_back(std::move(record));
+    const auto last = std::prev(records.end());
+    if (!named) {
+      bucket->byName.emplace(fileName, FirstOfName{last, displayed ? last : records.end()});
+    }
   }
-  bucket->insert(position, std::move(record));
   ++count_;
   return true;
 }
 
-const KANRI2K* HashArray::FindPointer(std::string_view fileName, std::int16_t nameKey1,
+const KANRI2K* HashArray::FindStored(std::string_view fileName, std::int16_t nameKey1,
                                       std::int16_t nameKey2) const {
-  const std::vector<KANRI2K>* bucket = BucketFor(fileName);
+  const Bucket* bucket = BucketHolding(fileName);
   if (bucket == nullptr) return nullptr;
-  for (const KANRI2K& r : *bucket) {
-    if (SameKeys(r, fileName, nameKey1, nameKey2)) return &r;
-  }
-  return nullptr;
+  const auto found = bucket->Find(fileName, nameKey1, nameKey2);
+  return found != bucket->records.end() ? &*found : nullptr;
 }
 
 KANRI2K HashArray::Find(std::string_view fileName, std::int16_t nameKey1,
                         std::int16_t nameKey2) const {
-  const KANRI2K* found = FindPointer(fileName, nameKey1, nameKey2);
+  const KANRI2K* found = FindStored(fileName, nameKey1, nameKey2);
   return found != nullptr ? *found : KANRI2K{};
 }
 
 int HashArray::FindIndex(std::string_view fileName, std::int16_t nameKey1,
                          std::int16_t nameKey2) const {
-  const std::vector<KANRI2K>* bucket = BucketFor(fileName);
+  const Bucket* bucket = BucketHolding(fileName);
   if (bucket == nullptr) return -1;
-  for (std::size_t i = 0; i < bucket->size(); ++i) {
-    if (SameKeys((*bucket)[i], fileName, nameKey1, nameKey2)) return static_cast<int>(i);
-  }
-  return -1;
+  const auto found = bucket->Find(fileName, nameKey1, nameKey2);
+  if (found == bucket->records.end()) return -1;
+  return static_cast<int>(std::distance(bucket->records.begin(), found));
 }
 
 bool HashArray::Update(const KANRI2K& record) {
-  const int index = FindIndex(record.fileName, record.nameKey1, record.nameKey2);
-  if (index < 0) return false;
-  (*BucketFor(record.fileName))[static_cast<std::size_t>(index)] = record;
+  Bucket* bucket = BucketHolding(record.fileName);
+  if (bucket == nullptr) return false;
+  const auto found = bucket->Find(record.fileName, record.nameKey1, record.nameKey2);
+  if (found == bucket->records.end()) return false;
+  const bool flagChanged = found->displayFlag != record.displayFlag;
+  // (An empty erase turns the found position into a writable one.) The
+  // three keys stay the same, so only the first displayed record may change.
+  *bucket->records.erase(found, found) = record;
+  if (flagChanged) bucket->Reindex(record.fileName);
   return true;
 }
 
 bool HashArray::Remove(std::string_view fileName, std::int16_t nameKey1, std::int16_t nameKey2) {
-  const int index = FindIndex(fileName, nameKey1, nameKey2);
-  if (index < 0) return false;
-  std::vector<KANRI2K>* bucket = BucketFor(fileName);
-  bucket->erase(bucket->begin() + index);
+  Bucket* bucket = BucketHolding(fileName);
+  if (bucket == nullptr) return false;
+  const auto found = bucket->Find(fileName, nameKey1, nameKey2);
+  if (found == bucket->records.end()) return false;
+  const std::string name(fileName);  // fileName may be the removed record's
+  bucket->records.erase(found);
+  bucket->Reindex(name);
   --count_;
   return true;
 }
 
 KANRI2K HashArray::At(std::size_t i) const {
   for (int b = kBucketCount - 1; b >= 0; --b) {
-    const std::vector<KANRI2K>& bucket = buckets_[static_cast<std::size_t>(b)];
-    if (i < bucket.size()) return bucket[i];
-    i -= bucket.size();
+    const Records& records = buckets_[static_cast<std::size_t>(b)].records;
+    if (i < records.size()) return *std::next(records.begin(), static_cast<std::ptrdiff_t>(i));
+    i -= records.size();
   }
   return KANRI2K{};
 }
 
 void HashArray::Clear() {
-  for (std::vector<KANRI2K>& bucket : buckets_) bucket.clear();
+  for (Bucket& bucket : buckets_) {
+    bucket.records.clear();
+    bucket.byName.clear();
+  }
   count_ = 0;
 }
 

@@ -1,14 +1,20 @@
 // A table of 792 buckets of sheet records keyed by the first-order mesh code
 // in the first four characters of the file name. The order of records within
-// a bucket matters: every lookup takes the first match.
+// a bucket matters: every lookup takes the first match. A bucket is a list
+// with, per file name, its first record and its first displayed record at
+// hand, so that an insertion costs the same however many records of that
+// name the bucket holds.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <list>
 #include <optional>
+#include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "catalogue/kanri_records.h"
 
@@ -20,7 +26,13 @@ class HashArray {
 
   // The bucket of a file name, (pp - 36) + 24 * (uu - 22) from its first four
   // characters "ppuu"; nullopt when that falls outside 0..791.
-  static std::optional<int> BucketOf(std::string_view fileName);
+  static std::optional<int> BucketIndexOf(std::string_view fileName);
+
+  HashArray() = default;
+  HashArray(const HashArray& other);
+  HashArray& operator=(const HashArray& other);
+  HashArray(HashArray&&) noexcept = default;
+  HashArray& operator=(HashArray&&) noexcept = default;
 
   // Stores a copy of the record: a displayed record goes before the first one
   // of the same file name, an undisplayed one after the first displayed one
@@ -28,10 +40,12 @@ class HashArray {
   // file name has no bucket.
   bool Insert(KANRI2K record);
 
-  // Lookups by exact file name and both name keys (-1 for none).
+  // Lookups by exact file name and both name keys (-1 for none): a copy of
+  // the record (an empty record when there is none), the stored record itself
+  // (nullptr when there is none), or its index within the bucket (-1).
   KANRI2K Find(std::string_view fileName, std::int16_t nameKey1, std::int16_t nameKey2) const;
-  const KANRI2K* FindPointer(std::string_view fileName, std::int16_t nameKey1,
-                             std::int16_t nameKey2) const;
+  const KANRI2K* FindStored(std::string_view fileName, std::int16_t nameKey1,
+                            std::int16_t nameKey2) const;
   int FindIndex(std::string_view fileName, std::int16_t nameKey1, std::int16_t nameKey2) const;
   // Replaces the stored record with the same three keys; false when none.
   bool Update(const KANRI2K& record);
@@ -48,15 +62,39 @@ class HashArray {
   template <typename F>
   void ForEach(F&& f) const {
     for (int b = kBucketCount - 1; b >= 0; --b) {
-      for (const KANRI2K& record : buckets_[static_cast<std::size_t>(b)]) f(record);
+      for (const KANRI2K& record : buckets_[static_cast<std::size_t>(b)].records) f(record);
     }
   }
 
  private:
-  std::vector<KANRI2K>* BucketFor(std::string_view fileName);
-  const std::vector<KANRI2K>* BucketFor(std::string_view fileName) const;
+  using Records = std::list<KANRI2K>;
+  struct FirstOfName {
+    Records::iterator first;      // the first record of the name
+    Records::iterator displayed;  // its first record with displayFlag 1, or end()
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  struct Bucket {
+    Records records;
+    // Every name in `records`.
+    std::unordered_map<std::string, FirstOfName, NameHash, std::equal_to<>> byName;
 
-  std::array<std::vector<KANRI2K>, kBucketCount> buckets_;
+    // Finds the first records of `fileName` again (after a removal or update).
+    void Reindex(const std::string& fileName);
+    // The first record with the three keys, or end().
+    Records::const_iterator Find(std::string_view fileName, std::int16_t nameKey1,
+                                 std::int16_t nameKey2) const;
+  };
+
+  // The bucket a file name belongs in; nullptr when it has none.
+  Bucket* BucketHolding(std::string_view fileName);
+  const Bucket* BucketHolding(std::string_view fileName) const;
+
+  std::array<Bucket, kBucketCount> buckets_;
   std::size_t count_ = 0;
 };
 

@@ -45,8 +45,9 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
 
 }  // namespace
 
-FrameGeometry ReadFrameGeometry(std::string_view line, const KanriBlockPositions& blocks) {
+FrameGeometry ReadFrameGeometry(std::string_view line, const KanriLayout& layout) {
   const Fields f(line);
+  const KanriBlockPositions& blocks = layout.blocks;
   FrameGeometry geometry;
   for (int i = 0; i < 8; ++i) {
     if (blocks.utm >= 0) geometry.utm[static_cast<std::size_t>(i)] = LeadingReal(f[blocks.utm + i]);
@@ -59,50 +60,58 @@ FrameGeometry ReadFrameGeometry(std::string_view line, const KanriBlockPositions
 }
 
 Sheet50000Line ParseSheet50000Line(std::string_view line) {
+  constexpr const KanriLayout& at = kLayoutKanri50000;
   const Fields f(line);
   Sheet50000Line s;
-  s.fileName = f.Text(0);
-  s.sheetCode = FirstCharacters(s.fileName, 6);
-  s.name = f.Text(1);
-  s.name2 = f.Text(2);
-  s.name3 = f.Text(3);
-  s.name4 = f.Text(4);
-  s.northernIslands = ReadInt16(f[5]);
-  for (int i = 0; i < 4; ++i) s.survey[static_cast<std::size_t>(i)] = f.Text(6 + i);
-  s.publicationDate = f.Text(10);
-  s.corners = f.Corners(kBlocks50000.corners);
-  s.fileCreationDate = f.Text(59);
-  s.declinationDegrees = f.Text(60);
-  s.declinationMinutes = f.Text(61);
+  s.fileName = f.Text(at.fileName);
+  s.sheetCode = FirstCharacters(s.fileName, at.sheetCodeLength);
+  s.name = f.Text(at.names[0]);
+  s.name2 = f.Text(at.names[1]);
+  s.name3 = f.Text(at.names[2]);
+  s.name4 = f.Text(at.names[3]);
+  s.northernIslands = ReadInt16(f[at.northernIslands]);
+  for (std::size_t i = 0; i < 4; ++i) s.survey[i] = f.Text(at.survey[i]);
+  s.publicationDate = f.Text(at.publicationDate);
+  s.corners = f.Corners(at.blocks.corners);
+  s.fileCreationDate = f.Text(at.fileCreationDate);
+  s.declinationDegrees = f.Text(at.declination);
+  s.declinationMinutes = f.Text(at.declination + 1);
   return s;
 }
 
 Sheet200000Line ParseSheet200000Line(std::string_view line) {
+  constexpr const KanriLayout& at = kLayoutKanri200000;
   const Fields f(line);
   Sheet200000Line s;
-  s.fileName = f.Text(0);
-  s.sheetCode = FirstCharacters(s.fileName, 4);
-  s.name = f.Text(1);
-  s.name2 = f.Text(2);
-  s.name3 = f.Text(3);
-  for (int i = 0; i < 4; ++i) s.history[static_cast<std::size_t>(i)] = f.Text(4 + i);
-  s.corners = f.Corners(kBlocks200000.corners);
-  s.fileCreationDate = f.Text(48);
+  s.fileName = f.Text(at.fileName);
+  s.sheetCode = FirstCharacters(s.fileName, at.sheetCodeLength);
+  s.name = f.Text(at.names[0]);
+  s.name2 = f.Text(at.names[1]);
+  s.name3 = f.Text(at.names[2]);
+  s.history = {f.Text(at.survey[0]), f.Text(at.survey[1]), f.Text(at.survey[2]),
+               f.Text(at.publicationDate)};
+  s.corners = f.Corners(at.blocks.corners);
+  s.fileCreationDate = f.Text(at.fileCreationDate);
   return s;
 }
 
 Kanri2kzLine ParseKanri2kzLine(std::string_view line) {
+  constexpr const KanriLayout& at = kLayoutKanri2kz;
   const Fields f(line);
   Kanri2kzLine s;
-  s.sheetCode = f.Text(0);
-  s.fileName = f.Text(1);
-  s.altFileName = f.Text(2);
-  s.name = f.Text(4);
-  s.name2 = f.Text(5);
-  s.name3 = f.Text(6);
-  for (int i = 0; i < 4; ++i) s.history[static_cast<std::size_t>(i)] = f.Text(7 + i);
-  s.tokyoCorners = f.Corners(kBlocks200000Both.corners);
-  s.worldCorners = f.Corners(k200000BothWorldCorners);
+  s.sheetCode = f.Text(at.sheetCode);
+  s.fileName = f.Text(at.fileName);
+  s.altFileName = f.Text(at.altFileName);
+  s.displayFlag = ReadInt16(f[at.displayFlag]);
+  s.nameKey1 = ReadNameKey(f[at.nameKey1]);
+  s.nameKey2 = ReadNameKey(f[at.nameKey2]);
+  s.name = f.Text(at.names[0]);
+  s.name2 = f.Text(at.names[1]);
+  s.name3 = f.Text(at.names[2]);
+  s.history = {f.Text(at.survey[0]), f.Text(at.survey[1]), f.Text(at.survey[2]),
+               f.Text(at.publicationDate)};
+  s.tokyoCorners = f.Corners(at.blocks.corners);
+  s.worldCorners = f.Corners(at.secondCorners);
   return s;
 }
 

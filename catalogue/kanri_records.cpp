@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "catalogue/kanri_layouts.h"
 #include "catalogue/kanri_text.h"
+#include "catalogue/text_widths.h"
 #include "common/sjis_text.h"
 #include "geodesy/shifted_dms.h"
 
@@ -45,6 +47,24 @@ void FillCorners(CornerTexts& corners, const std::array<std::string_view, N>& fi
 
 std::string Text(std::string_view field) { return std::string(field); }
 
+// The field at `position`, empty for a field the layout does not have.
+std::string TextAt(const RecordFields& f, int position) {
+  return position < 0 ? std::string() : Text(f[static_cast<std::size_t>(position)]);
+}
+
+// The names, survey history and publication date at the layout's positions.
+void ReadTexts(KANRI2K& r, const RecordFields& f, const KanriLayout& at) {
+  r.name = TextAt(f, at.names[0]);
+  r.name2 = TextAt(f, at.names[1]);
+  r.name3 = TextAt(f, at.names[2]);
+  r.name4 = TextAt(f, at.names[3]);
+  r.surveyBasic = TextAt(f, at.survey[0]);
+  r.surveyResurvey = TextAt(f, at.survey[1]);
+  r.surveyRevision = TextAt(f, at.survey[2]);
+  r.surveyPartial = TextAt(f, at.survey[3]);
+  r.publicationDate = TextAt(f, at.publicationDate);
+}
+
 }  // namespace
 
 double CornerTexts::LatitudeSeconds(int corner) const {
@@ -57,113 +77,98 @@ double CornerTexts::LongitudeSeconds(int corner) const {
   return DmsToSeconds(parts[base], parts[base + 1], parts[base + 2]);
 }
 
-CornerTexts ReadCornerTexts(std::string_view line, int firstPosition) {
-  std::array<std::string_view, 24> fields;
-  std::size_t cursor = 0;
-  for (int position = 0; position < firstPosition; ++position) NextKanriField(line, cursor);
-  for (std::string_view& field : fields) field = NextKanriField(line, cursor);
-  CornerTexts corners;
-  FillCorners(corners, fields, 0);
-  return corners;
-}
-
 KANRI2K ParseNewFrameLine(std::string_view line) {
+  constexpr const KanriLayout& at = kLayoutNewFrame;
   const RecordFields f = TakeFields<kRecordPositions>(line);
   KANRI2K r;
   r.sourceLine = Text(line);
   r.frameType = 1;
-  r.fileName = Text(f[0]);
-  r.displayFlag = ReadInt16(f[1]);
-  r.nameKey1 = ReadNameKey(f[2]);
-  r.nameKey2 = ReadNameKey(f[3]);
-  r.name = Text(f[4]);
-  r.name2 = Text(f[5]);
-  r.name3 = Text(f[6]);
-  r.name4 = Text(f[7]);
-  r.surveyBasic = Text(f[8]);
-  r.surveyResurvey = Text(f[9]);
-  r.publicationDate = Text(f[10]);
-  r.extraLat = DmsToSeconds(f[11], f[12], f[13]);
-  r.extraLon = DmsToSeconds(f[14], f[15], f[16]);
-  FillCorners(r.corners, f, 17);
-  r.sheetCode = Text(f[89]);
-  r.fileCreationDate = Text(f[98]);
+  r.fileName = Text(f[at.fileName]);
+  r.displayFlag = ReadInt16(f[at.displayFlag]);
+  r.nameKey1 = ReadNameKey(f[at.nameKey1]);
+  r.nameKey2 = ReadNameKey(f[at.nameKey2]);
+  ReadTexts(r, f, at);
+  constexpr std::size_t extra = at.extraAngles;
+  r.extraLat = DmsToSeconds(f[extra], f[extra + 1], f[extra + 2]);
+  r.extraLon = DmsToSeconds(f[extra + 3], f[extra + 4], f[extra + 5]);
+  FillCorners(r.corners, f, at.blocks.corners);
+  r.sheetCode = Text(f[at.sheetCode]);
+  r.fileCreationDate = Text(f[at.fileCreationDate]);
   return r;
 }
 
 KANRI2K ParseOldFrameLine(std::string_view line) {
+  constexpr const KanriLayout& at = kLayoutOldFrame;
   const RecordFields f = TakeFields<kRecordPositions>(line);
   KANRI2K r;
   r.sourceLine = Text(line);
   r.frameType = 2;
-  r.fileName = Text(f[0]);
-  r.displayFlag = ReadInt16(f[1]);
-  r.name = Text(f[2]);
-  r.name2 = Text(f[3]);
-  r.name3 = Text(f[4]);
-  r.name4 = Text(f[5]);
-  r.surveyBasic = Text(f[6]);
-  r.surveyResurvey = Text(f[7]);
-  r.surveyRevision = Text(f[8]);
-  r.surveyPartial = Text(f[9]);
-  r.publicationDate = Text(f[12]);
-  FillCorners(r.corners, f, 13);
-  r.sheetCode = Text(f[53]);
-  r.fileCreationDate = Text(f[62]);
+  r.fileName = Text(f[at.fileName]);
+  r.displayFlag = ReadInt16(f[at.displayFlag]);
+  ReadTexts(r, f, at);
+  FillCorners(r.corners, f, at.blocks.corners);
+  r.sheetCode = Text(f[at.sheetCode]);
+  r.fileCreationDate = Text(f[at.fileCreationDate]);
   return r;
 }
 
 KANRI2K ParseKanriLine(std::string_view line, KanriLineUse use) {
+  constexpr const KanriLayout& at = kLayoutKanri25000;
   const RecordFields f = TakeFields<kRecordPositions>(line);
   KANRI2K r;
   r.sourceLine = Text(line);
-  r.fileName = Text(f[0]);
+  r.fileName = Text(f[at.fileName]);
   r.displayFlag = 1;
-  FillCorners(r.corners, f, 12);
+  FillCorners(r.corners, f, at.blocks.corners);
   if (use == KanriLineUse::kDataFolder) {
     r.frameType = 2;
     return r;
   }
   r.frameType = 0;
   r.sheetCode = r.fileName;
-  r.name = Text(f[1]);
-  r.name2 = Text(f[2]);
-  r.name3 = Text(f[3]);
-  r.name4 = Text(f[4]);
-  r.surveyBasic = Text(f[5]);
-  r.surveyResurvey = Text(f[6]);
-  r.surveyRevision = Text(f[7]);
-  r.surveyPartial = Text(f[8]);
-  r.publicationDate = Text(f[11]);
-  r.fileCreationDate = Text(TakeOwnFields<61>(line)[60]);
+  ReadTexts(r, f, at);
+  // Absent from kanri.csv: its last field repeated would be read as the date.
+  r.fileCreationDate = Text(TakeOwnFields<at.fileCreationDate + 1>(line)[at.fileCreationDate]);
   return r;
 }
 
 namespace {
 
-// Corner fields of a kanri.csv / kanri2k.csv line (positions 12 to 35).
-constexpr std::size_t kKanriFirstCorner = 12;
-constexpr std::size_t kKanriCornerEnd = kKanriFirstCorner + 24;
+// The kanri2kn.csv line of a kanri.csv / kanri2k.csv record: the source's
+// fields in the same order with the display flag after the file name, the
+// sheet code after the pixel block and the file creation date after the
+// extension flags; the spare fields are dropped.
+constexpr const KanriLayout& kFrom = kLayoutKanri25000;
+constexpr const KanriLayout& kTo = kLayoutOldFrame;
+static_assert(kTo.displayFlag == kFrom.fileName + 1 && kTo.names[0] == kFrom.names[0] + 1 &&
+              kTo.blocks.pixels == kFrom.blocks.pixels + 1);
+static_assert(kTo.sheetCode == kTo.blocks.pixels + 8);
+static_assert(kTo.extensionFlags == kTo.sheetCode + 1);
+static_assert(kTo.fileCreationDate == kTo.extensionFlags + 8);
+static_assert(kTo.declination == kTo.fileCreationDate + 1 && kTo.fieldCount == kTo.declination + 2);
 
-// The kanri2kn.csv line of a record; `shifts`, when given, moves the
-// source's corner fields to the world datum as they are written.
+// `shifts`, when given, moves the source's corner fields to the world datum
+// as they are written.
 std::string OldFrameLineOf(const KANRI2K& record, const CornerShifts* shifts) {
-  const std::array<std::string_view, 63> f = TakeOwnFields<63>(record.sourceLine);
+  constexpr std::size_t kFirstCorner = kFrom.blocks.corners;
+  constexpr std::size_t kCornerEnd = kFirstCorner + 24;
+  const std::array<std::string_view, kFrom.declination + 2> f =
+      TakeOwnFields<kFrom.declination + 2>(record.sourceLine);
   std::string out;
   out.reserve(record.sourceLine.size() + 32);
   auto put = [&out](std::string_view field) {
     if (!out.empty()) out += ',';
     out += field;
   };
-  put(f[0]);
+  put(f[kFrom.fileName]);
   out += ",1";
-  for (std::size_t i = 1; i <= 51; ++i) {
-    if (shifts == nullptr || i < kKanriFirstCorner || i >= kKanriCornerEnd) {
+  for (std::size_t i = kFrom.names[0]; i < kFrom.blocks.pixels + 8; ++i) {
+    if (shifts == nullptr || i < kFirstCorner || i >= kCornerEnd) {
       put(f[i]);
       continue;
     }
     // A whole coordinate (degrees, minutes, seconds) at its first field.
-    const std::size_t offset = i - kKanriFirstCorner;
+    const std::size_t offset = i - kFirstCorner;
     if (offset % 3 != 0) continue;
     const std::size_t corner = offset / 6;
     const bool latitude = offset % 6 == 0;
@@ -172,10 +177,10 @@ std::string OldFrameLineOf(const KANRI2K& record, const CornerShifts* shifts) {
     for (int part = 0; part < 3; ++part) AppendShiftedDmsField(out, dms, part);
   }
   put(record.sheetCode);
-  for (std::size_t i = 52; i <= 59; ++i) put(f[i]);
+  for (std::size_t i = 0; i < 8; ++i) put(f[kFrom.extensionFlags + i]);
   put(record.fileCreationDate);
-  put(f[61]);
-  put(f[62]);
+  put(f[kFrom.declination]);
+  put(f[kFrom.declination + 1]);
   // Cut like every line a reader keeps, so that the line read back is this one.
   out.resize(CutToByteWidth(out, kMaxKanriLineBytes).size());
   return out;
@@ -190,58 +195,73 @@ std::string RewriteAsOldFrameLine(const KANRI2K& tokyoRecord, const CornerShifts
 }
 
 KANRI2KTN ParseSheetNameRow(std::string_view line) {
+  constexpr const SheetNameLayout& at = kLayoutSheetNameList;
   // A short line's missing fields are empty: its last field repeated into
   // them would be written back up to thirteen times, past the line buffer.
-  const std::array<std::string_view, 14> f = TakeOwnFields<14>(line);
+  const std::array<std::string_view, at.fieldCount> f = TakeOwnFields<at.fieldCount>(line);
   KANRI2KTN row;
-  row.frameType = ReadInt16(f[0]);
-  row.fileName = Text(f[1]);
-  row.displayFlag = ReadInt16(f[2]);
-  row.nameKey1 = ReadNameKey(f[3]);
-  row.nameKey2 = ReadNameKey(f[4]);
-  row.name = Text(f[5]);
-  row.name2 = Text(f[6]);
-  row.name3 = Text(f[7]);
-  row.name4 = Text(f[8]);
-  row.sheetCode = Text(f[9]);
-  row.mapKindText = Text(f[10]);
-  row.recordedNote = Text(f[11]);
-  row.recordedFolder = Text(f[12]);
-  row.publicationDate = Text(f[13]);
+  row.frameType = ReadInt16(f[at.frameType]);
+  row.fileName = Text(f[at.fileName]);
+  row.displayFlag = ReadInt16(f[at.displayFlag]);
+  row.nameKey1 = ReadNameKey(f[at.nameKey1]);
+  row.nameKey2 = ReadNameKey(f[at.nameKey2]);
+  row.name = Text(f[at.names[0]]);
+  row.name2 = Text(f[at.names[1]]);
+  row.name3 = Text(f[at.names[2]]);
+  row.name4 = Text(f[at.names[3]]);
+  row.sheetCode = Text(f[at.sheetCode]);
+  row.mapKindText = Text(f[at.mapKindText]);
+  row.recordedNote = Text(f[at.recordedNote]);
+  row.recordedFolder = Text(f[at.recordedFolder]);
+  row.publicationDate = Text(f[at.publicationDate]);
   return row;
 }
 
 std::string FormatSheetNameRow(const KANRI2KTN& row) {
-  const int frameType = row.frameType == 0 ? 2 : row.frameType;
-  std::string out = std::to_string(frameType);
-  for (const std::string& text :
-       {row.fileName, std::to_string(row.displayFlag), FormatNameKey(row.nameKey1),
-        FormatNameKey(row.nameKey2), row.name, row.name2, row.name3, row.name4, row.sheetCode,
-        row.mapKindText, row.recordedNote, row.recordedFolder, row.publicationDate}) {
-    out += ',';
-    out += text;
+  constexpr const SheetNameLayout& at = kLayoutSheetNameList;
+  std::array<std::string, at.fieldCount> f;
+  f[at.frameType] = std::to_string(row.frameType == 0 ? 2 : row.frameType);
+  f[at.fileName] = row.fileName;
+  f[at.displayFlag] = std::to_string(row.displayFlag);
+  f[at.nameKey1] = FormatNameKey(row.nameKey1);
+  f[at.nameKey2] = FormatNameKey(row.nameKey2);
+  f[at.names[0]] = row.name;
+  f[at.names[1]] = row.name2;
+  f[at.names[2]] = row.name3;
+  f[at.names[3]] = row.name4;
+  f[at.sheetCode] = row.sheetCode;
+  f[at.mapKindText] = row.mapKindText;
+  f[at.recordedNote] = row.recordedNote;
+  f[at.recordedFolder] = row.recordedFolder;
+  f[at.publicationDate] = row.publicationDate;
+  std::string out;
+  for (const std::string& field : f) {
+    if (&field != &f.front()) out += ',';
+    out += field;
   }
   out += '\n';
   return out;
 }
 
 MAPNAME ParseSheetNameListRow(std::string_view line) {
+  constexpr const SheetNameLayout& at = kLayoutSheetNameFile;
+  std::array<std::string, at.fieldCount> f;
   std::size_t cursor = 0;
-  auto next = [&](std::size_t maxBytes) {
-    const std::string field = NextQuotedField(line, cursor);
-    return std::string(CutToByteWidth(field, maxBytes));
+  for (std::string& field : f) field = NextQuotedField(line, cursor);
+  auto text = [&f](int position, std::size_t maxBytes) {
+    return std::string(CutToByteWidth(f[static_cast<std::size_t>(position)], maxBytes));
   };
   MAPNAME row;
-  row.frameType = ReadInt16(next(kMaxKanriLineBytes));
-  row.fileName = next(199);
-  row.displayFlag = ReadInt16(next(kMaxKanriLineBytes));
-  row.nameKey1 = ReadNameKey(next(kMaxKanriLineBytes));
-  row.nameKey2 = ReadNameKey(next(kMaxKanriLineBytes));
-  row.name = next(29);
-  row.name2 = next(49);
-  row.name3 = next(49);
-  row.name4 = next(49);
-  row.sheetCode = next(39);
+  row.frameType = ReadInt16(f[at.frameType]);
+  row.fileName = text(at.fileName, kFileNameBytes);
+  row.displayFlag = ReadInt16(f[at.displayFlag]);
+  row.nameKey1 = ReadNameKey(f[at.nameKey1]);
+  row.nameKey2 = ReadNameKey(f[at.nameKey2]);
+  row.name = text(at.names[0], kNameBytes);
+  row.name2 = text(at.names[1], kFreeTextBytes);
+  row.name3 = text(at.names[2], kFreeTextBytes);
+  row.name4 = text(at.names[3], kFreeTextBytes);
+  row.sheetCode = text(at.sheetCode, kSheetCodeBytes);
   return row;
 }
 

@@ -25,10 +25,6 @@ struct CornerTexts {
   double LongitudeSeconds(int corner) const;  // corner 0..3
 };
 
-// Reads 24 consecutive fields starting at `firstPosition` into corner texts
-// (each cut to kCornerSlotBytes on a character boundary).
-CornerTexts ReadCornerTexts(std::string_view line, int firstPosition);
-
 // A position in seconds of arc, longitude first.
 struct LonLatSeconds {
   double longitude = 0;
@@ -110,13 +106,13 @@ std::string FormatSheetNameRow(const KANRI2KTN& row);
 // One row of the sheet-name file kanri2kt.csv (quotes honoured).
 struct MAPNAME {
   std::int16_t frameType = 0;  // 1 new frame, 2 old frame
-  std::string fileName;        // at most 199 bytes
+  std::string fileName;        // at most kFileNameBytes
   std::int16_t displayFlag = 0;
   std::int16_t nameKey1 = -1;
   std::int16_t nameKey2 = -1;
-  std::string name;                 // at most 29 bytes
-  std::string name2, name3, name4;  // at most 49 bytes each
-  std::string sheetCode;            // at most 39 bytes
+  std::string name;                 // at most kNameBytes
+  std::string name2, name3, name4;  // at most kFreeTextBytes each
+  std::string sheetCode;            // at most kSheetCodeBytes
 };
 
 MAPNAME ParseSheetNameListRow(std::string_view line);

@@ -12,17 +12,10 @@ namespace {
 
 bool IsLead(char c) { return IsSjisLeadByte(static_cast<unsigned char>(c)); }
 
-// Offset of the next separator at or after `from`, or npos.
-std::size_t FindSeparator(std::string_view line, std::size_t from) {
-  for (std::size_t i = from; i < line.size(); ++i) {
-    if (StartsTwoByteCharacter(line, i)) {
-      ++i;  // the second byte is never a separator
-    } else if (line[i] == ',') {
-      return i;
-    }
-  }
-  return std::string_view::npos;
-}
+// Offset of the next separator at or after `from`, or npos. A lead byte
+// never takes a comma with it as its second byte (StartsTwoByteCharacter),
+// so every comma separates, whatever characters come before it.
+std::size_t FindSeparator(std::string_view line, std::size_t from) { return line.find(',', from); }
 
 }  // namespace
 
@@ -31,15 +24,7 @@ bool StartsTwoByteCharacter(std::string_view text, std::size_t i) {
 }
 
 int CountKanriSeparators(std::string_view line) {
-  int count = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (StartsTwoByteCharacter(line, i)) {
-      ++i;
-    } else if (line[i] == ',') {
-      ++count;
-    }
-  }
-  return count;
+  return static_cast<int>(std::count(line.begin(), line.end(), ','));
 }
 
 std::string_view NextKanriField(std::string_view line, std::size_t& cursor) {

@@ -6,6 +6,7 @@
 #include "catalogue/image_location.h"
 #include "catalogue/kanri_classify.h"
 #include "catalogue/kanri_text.h"
+#include "catalogue/sheet_name_row.h"
 #include "common/leading_number.h"
 
 namespace velmor {
@@ -13,16 +14,6 @@ namespace {
 
 bool InRegion(const KANRI2K& record, std::int32_t regionCode) {
   return LeadingInteger(record.fileName) / 100 == regionCode;
-}
-
-// The stored record a sheet-name row stands for, or nullptr.
-const KANRI2K* StoredRecordOf(const ProgramCatalogues& c, const KANRI2KTN& row) {
-  if (row.frameType == 1) {
-    const bool keyed = row.displayFlag == 1;
-    return c.newFrame.Records().FindPointer(row.fileName, keyed ? row.nameKey1 : -1,
-                                            keyed ? row.nameKey2 : -1);
-  }
-  return c.oldFrame.Records().FindPointer(row.fileName, row.nameKey1, row.nameKey2);
 }
 
 int FindCandidate(const std::vector<MergeCandidate>& candidates, const KANRI2KTN& row) {
@@ -33,27 +24,6 @@ int FindCandidate(const std::vector<MergeCandidate>& candidates, const KANRI2KTN
     }
   }
   return -1;
-}
-
-KANRI2KTN RowFromCandidate(const MergeCandidate& candidate, std::int32_t working) {
-  const KANRI2K& r = candidate.record;
-  KANRI2KTN row;
-  row.frameType = r.frameType;
-  row.fileName = r.fileName;
-  row.displayFlag = r.displayFlag;
-  row.nameKey1 = r.nameKey1;
-  row.nameKey2 = r.nameKey2;
-  row.name = r.name;
-  row.name2 = r.name2;
-  row.name3 = r.name3;
-  row.name4 = r.name4;
-  row.sheetCode = r.sheetCode;
-  row.mapKindText = std::string(MapKindText(kMapKind25000));
-  row.recordedNote = candidate.recordedNote;
-  row.recordedFolder = candidate.recordedFolder;
-  row.publicationDate = r.publicationDate;
-  row.working = working;
-  return row;
 }
 
 // Stores a record parsed from a candidate's line, replacing one with the same keys.
@@ -119,7 +89,7 @@ void MergeRegion(ProgramCatalogues& catalogues, std::vector<MergeCandidate>& can
   CMapn working;
   std::vector<KANRI2K> stored;
   for (const KANRI2KTN& row : catalogues.sheetNames.Rows()) {
-    const KANRI2K* record = StoredRecordOf(catalogues, row);
+    const KANRI2K* record = StoredRecordOf(catalogues, row, InsetRecord::kDisplayedSheet);
     if (record == nullptr || !InRegion(*record, regionCode)) continue;
     working.PutRow(row);
     const std::size_t index =
@@ -166,7 +136,10 @@ void MergeRegion(ProgramCatalogues& catalogues, std::vector<MergeCandidate>& can
           candidate.recordedFolder = *folder;
         }
       }
-      catalogues.sheetNames.PutRow(RowFromCandidate(candidate, image ? 1 : 2));
+      catalogues.sheetNames.PutRow(
+          SheetNameRowOf(candidate.record, {.recordedFolder = candidate.recordedFolder,
+                                            .recordedNote = candidate.recordedNote,
+                                            .working = image ? 1 : 2}));
       MoveLineIntoCatalogue(catalogues, candidate.record, lookup);
       continue;
     }
@@ -184,7 +157,10 @@ void MergeRegion(ProgramCatalogues& catalogues, std::vector<MergeCandidate>& can
       candidate.recordedFolder = row.recordedFolder;
       candidate.recordedNote = row.recordedNote;
     } else if (newer == -1) {
-      catalogues.sheetNames.PutRow(RowFromCandidate(candidate, 1));
+      catalogues.sheetNames.PutRow(
+          SheetNameRowOf(candidate.record, {.recordedFolder = candidate.recordedFolder,
+                                            .recordedNote = candidate.recordedNote,
+                                            .working = 1}));
       MoveLineIntoCatalogue(catalogues, candidate.record, lookup);
     }
   }

@@ -7,6 +7,7 @@
 
 #include "common/atomic_file.h"
 #include "common/text_file.h"
+#include "common/velmor_ini.h"
 
 namespace velmor {
 namespace {
@@ -14,8 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 bool HoldsSettings(const fs::path& folder) {
+  const std::optional<fs::path> ini = FindVelmorIni(folder / "tbl");
   std::error_code error;
-  return fs::is_regular_file(folder / "tbl" / "velmor.ini", error);
+  return ini && fs::is_regular_file(*ini, error);
 }
 
 fs::path Canonical(const fs::path& path) {

@@ -6,10 +6,10 @@
 #include "common/cp932.h"
 #include "common/file_lookup.h"
 #include "common/leading_number.h"
-#include "common/profile_file.h"
 #include "common/sjis_text.h"
-#include "converter/converter_messages.h"
 #include "common/text_file.h"
+#include "common/velmor_ini.h"
+#include "converter/converter_messages.h"
 
 namespace velmor {
 namespace {
@@ -67,7 +67,7 @@ int ReadConverterPathFile(const std::filesystem::path& pathFile, ConverterState&
 }
 
 void ReadConverterIni(ConverterState& state) {
-  const ProfileFile ini = ProfileFile::Load(FileInFolder(state.tableFolder, "velmor.ini"));
+  const ProfileFile ini = LoadVelmorIni(state.tableFolder);
   ConverterTexts& texts = state.texts;
   texts.datumExplanation = ini.GetString("世界測地説明", "管理変換", " ", kIniTextBuffer);
   state.nationwide = ReadNationwideShifts(ini);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "catalogue/kanri_layouts.h"
 #include "catalogue/kanri_text.h"
 #include "common/cp932.h"
 #include "common/leading_number.h"
@@ -53,10 +54,9 @@ const OutputTexts& Texts() {
   return texts;
 }
 
-// Field positions and pixel size of a target's layout.
+// The layout of a target's files and its pixel size.
 struct TargetLayout {
-  int corners;         // first of 24 corner fields
-  int utm;             // first of 8 UTM fields
+  const KanriLayout& fields;
   double pixelFactor;  // pixels per metre
   bool wholeSeconds;   // 1:200,000 corners carry whole seconds
 };
@@ -64,13 +64,17 @@ struct TargetLayout {
 TargetLayout LayoutOf(int target) {
   switch (target) {
     case 1:
-      return {12, 36, 0.4, false};
+      return {kLayoutKanri25000, 0.4, false};
     case 2:
-      return {11, 35, 0.2, false};
+      return {kLayoutKanri50000, 0.2, false};
     default:
-      return {8, 32, 0.05, true};
+      return {kLayoutKanri200000, 0.05, true};
   }
 }
+
+// The spare fields of the output: 予備1 holds the source text of the
+// parameters, 予備2 to 予備9 are empty, 予備10 holds the mark.
+constexpr int kSpareFieldCount = 10;
 
 // ",%d" (integers) and ",%.Nf" (reals) without going through printf; the
 // results are those of printf in the C locale.
@@ -121,8 +125,11 @@ HeaderConversion ConvertHeader(std::string_view header, int target) {
   const OutputTexts& texts = Texts();
   std::vector<std::string_view> fields = SplitKanriFields(header);
   HeaderConversion result;
+  const KanriBlockPositions& blocks = LayoutOf(target).fields.blocks;
+  // The UTM block's last field, the north-east corner's northing.
+  const auto utmEnd = static_cast<std::size_t>(blocks.utm + 8);
   if (target == 1 || target == 2) {
-    const std::size_t renamed = target == 1 ? 43 : 42;
+    const std::size_t renamed = utmEnd - 1;
     if (renamed < fields.size() && fields[renamed].size() == 5) {
       fields[renamed] = texts.northEastNorthing;
     }
@@ -131,8 +138,9 @@ HeaderConversion ConvertHeader(std::string_view header, int target) {
     result.line += result.addExtensionFlags ? texts.extensionHeader : texts.kanriHeaderTail;
     return result;
   }
-  for (std::size_t i = 32; i < 40 && i < fields.size(); ++i) {
-    fields[i] = texts.utmHeaderNames[i - 32];
+  const auto utmBegin = static_cast<std::size_t>(blocks.utm);
+  for (std::size_t i = utmBegin; i < utmEnd && i < fields.size(); ++i) {
+    fields[i] = texts.utmHeaderNames[i - utmBegin];
   }
   result.line = JoinFields(fields) + texts.header200000Tail;
   return result;
@@ -156,7 +164,7 @@ std::vector<std::string_view> SplitSourceRecord(std::string_view line) {
 }
 
 SheetCodes SheetCodesOf(std::string_view position0, int target) {
-  const std::size_t codeLength = (target == 3 || target == 4) ? 4 : 6;
+  const auto codeLength = static_cast<std::size_t>(LayoutOf(target).fields.sheetCodeLength);
   return {position0, position0.size() > codeLength ? position0.substr(0, codeLength) : position0};
 }
 
@@ -176,16 +184,18 @@ void AppendConvertedRecord(const std::vector<std::string_view>& fields, int targ
                            bool addExtensionFlags, const SheetShiftResult& lookup,
                            std::string_view sourceText, std::string& out) {
   const TargetLayout layout = LayoutOf(target);
+  const KanriLayout& at = layout.fields;
   const bool found = lookup.source != ShiftSource::kNotFound;
   // 1:50,000 sheets of the northern islands in the 1917 style get no UTM
   // values, with or without a parameter line.
-  const bool northernIslands = target == 2 && LeadingInteger(FieldAt(fields, 5)) == 1;
+  const bool northernIslands =
+      at.northernIslands >= 0 && LeadingInteger(FieldAt(fields, at.northernIslands)) == 1;
 
   // Shifted corners: [corner][0 latitude, 1 longitude].
   std::array<std::array<ShiftedDms, 2>, 4> corners{};
   for (int corner = 0; corner < 4; ++corner) {
     for (int axis = 0; axis < 2; ++axis) {
-      const int first = layout.corners + 6 * corner + 3 * axis;
+      const int first = at.blocks.corners + 6 * corner + 3 * axis;
       const double shift =
           axis == 0 ? lookup.shifts.latShift[corner] : lookup.shifts.lonShift[corner];
       corners[corner][axis] = ShiftDms(FieldAt(fields, first), FieldAt(fields, first + 1),
@@ -197,20 +207,21 @@ void AppendConvertedRecord(const std::vector<std::string_view>& fields, int targ
   const double centralMeridian =
       UtmCentralMeridian((corners[kCornerNw][1].Decimal() + corners[kCornerNe][1].Decimal()) / 2);
   for (int corner = 0; corner < 4; ++corner) {
-    const UtmPoint utm =
-        ProjectUtm(corners[corner][0].Decimal(), corners[corner][1].Decimal(), centralMeridian);
+    const UtmPoint utm = ProjectUtm(
+        {.longitude = corners[corner][1].Decimal(), .latitude = corners[corner][0].Decimal()},
+        centralMeridian);
     pixels[corner] = {utm.easting * layout.pixelFactor + 0.0001,
                       utm.northing * layout.pixelFactor + 0.0001};
   }
 
-  const int cornerEnd = layout.corners + 24;
-  const int utmEnd = layout.utm + 8;
+  const int cornerEnd = at.blocks.corners + 24;
+  const int utmEnd = at.blocks.utm + 8;
   for (int position = 0; position < static_cast<int>(fields.size()); ++position) {
     const std::string_view field = fields[position];
     if (position == 0) {
       out += field;
-    } else if (position >= layout.corners && position < cornerEnd) {
-      const int offset = position - layout.corners;
+    } else if (position >= at.blocks.corners && position < cornerEnd) {
+      const int offset = position - at.blocks.corners;
       const ShiftedDms& dms = corners[offset / 6][(offset % 6) / 3];
       const int part = offset % 3;
       if (!found) {
@@ -220,8 +231,8 @@ void AppendConvertedRecord(const std::vector<std::string_view>& fields, int targ
       } else {
         AppendShiftedDmsField(out, dms, part);
       }
-    } else if (position >= layout.utm && position < utmEnd) {
-      const int offset = position - layout.utm;
+    } else if (position >= at.blocks.utm && position < utmEnd) {
+      const int offset = position - at.blocks.utm;
       if (offset % 2 == 0) continue;  // the pair is written in place of its second field
       if (northernIslands) {
         out += ",,";
@@ -232,7 +243,7 @@ void AppendConvertedRecord(const std::vector<std::string_view>& fields, int targ
         AppendFixed(out, pair[0], 0);
         AppendFixed(out, pair[1], 0);
       }
-    } else if (target == 2 && position == 5) {
+    } else if (position == at.northernIslands) {
       AppendInteger(out, LeadingInteger(field));
     } else {
       out += ',';
@@ -241,9 +252,10 @@ void AppendConvertedRecord(const std::vector<std::string_view>& fields, int targ
   }
 
   if (addExtensionFlags) out += ",0,0,0,0,0,0,0,0";
-  out += (target == 1 || target == 2) ? ",,,," : ",,";
+  // The file creation date and the declination stay empty up to 予備1.
+  out.append(static_cast<std::size_t>(at.spareFields - at.fileCreationDate + 1), ',');
   out += sourceText;
-  out += ",,,,,,,,,";
+  out.append(kSpareFieldCount - 1, ',');
   out += Texts().spareMark;
   out += '\n';
 }

@@ -54,7 +54,7 @@ ConversionReport RunConversion(const ConversionRequest& request, ParameterFileCa
     if (line.empty()) return;
     fields = SplitSourceRecord(line);
     const SheetCodes codes = SheetCodesOf(fields[0], request.target);
-    const SheetShiftResult lookup = shifts.Lookup(codes.fullCode, codes.shortCode, 0.0, 0.0);
+    const SheetShiftResult lookup = shifts.Lookup(codes.fullCode, codes.shortCode, GeoSeconds{});
     const std::string& text = request.texts.For(lookup.source);
     AppendConvertedRecord(fields, request.target, addExtensionFlags, lookup, text, output);
     AppendResultLine(fields, text, result);

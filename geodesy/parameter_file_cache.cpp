@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/file_lookup.h"
+
 namespace velmor {
 
 IndexedParameterFile::IndexedParameterFile(ParameterFile file) : file_(std::move(file)) {
@@ -95,8 +97,36 @@ ReadResult ReadAtMost(const std::filesystem::path& path, std::size_t limit, std:
 
 }  // namespace
 
-CachedParameterFile ParameterFileCache::Get(const std::filesystem::path& path) {
+void ParameterFileCache::CheckFilesAgain() {
+  std::lock_guard lock(mutex_);
+  ++generation_;
+}
+
+std::filesystem::path ParameterFileCache::FileInFolder(const std::filesystem::path& folder,
+                                                       std::string_view name, bool checkNow) {
+  std::pair<std::string, std::string> key{folder.native(), std::string(name)};
+  {
+    std::lock_guard lock(mutex_);
+    const auto found = resolved_.find(key);
+    if (found != resolved_.end() && !MustCheck(checkNow, found->second.checkedIn)) {
+      return found->second.path;
+    }
+  }
+  std::filesystem::path path = FindFileNoCase(folder, name).value_or(folder / std::string(name));
+  std::lock_guard lock(mutex_);
+  resolved_[std::move(key)] = Resolved{path, generation_};
+  return path;
+}
+
+CachedParameterFile ParameterFileCache::Get(const std::filesystem::path& path, bool checkNow) {
   using State = CachedParameterFile::State;
+  {
+    std::lock_guard lock(mutex_);
+    const auto found = entries_.find(path.native());
+    if (found != entries_.end() && !MustCheck(checkNow, found->second.checkedIn)) {
+      return {State::kIndexed, found->second.file};
+    }
+  }
   std::optional<FileStamp> stamp = StampOf(path);
   std::lock_guard lock(mutex_);
   const auto forget = [&](State state) {
@@ -107,6 +137,7 @@ CachedParameterFile ParameterFileCache::Get(const std::filesystem::path& path) {
   if (stamp->size > static_cast<long long>(kMaxIndexedBytes)) return forget(State::kTooLarge);
   auto found = entries_.find(path.native());
   if (found != entries_.end() && found->second.stamp == *stamp && !found->second.racy) {
+    found->second.checkedIn = generation_;
     return {State::kIndexed, found->second.file};
   }
 
@@ -127,7 +158,7 @@ CachedParameterFile ParameterFileCache::Get(const std::filesystem::path& path) {
     stamp = after;
   }
 
-  Entry entry{*stamp, IsRacy(*stamp), std::move(bytes), nullptr};
+  Entry entry{*stamp, generation_, IsRacy(*stamp), std::move(bytes), nullptr};
   if (found != entries_.end() && found->second.bytes == entry.bytes) {
     entry.file = found->second.file;  // same contents: keep the index
   } else {

@@ -1,7 +1,10 @@
 // An index of conversion parameter files, shared by every lookup of a
 // process. Each file is read once and indexed by code; a file whose size,
 // modification time, change time or identity differs from the indexed one is
-// read again, so an edited or replaced file takes effect at the next lookup.
+// read again. When that is checked on disk is the cache's `FileChecks`: at
+// every lookup, or for single lookups only at the first one after
+// CheckFilesAgain (a program calls it when a user action begins); a batch of
+// lookups (one load) always checks its files once when it is made.
 // All members are safe to call from several threads at once.
 #pragma once
 
@@ -69,11 +72,28 @@ class ParameterFileCache {
   // Real parameter files hold a few hundred kilobytes.
   static constexpr std::size_t kMaxIndexedBytes = 16u << 20;
 
-  ParameterFileCache() = default;
+  enum class FileChecks {
+    kEveryLookup,  // an edited file takes effect at the next lookup
+    kWhenAsked,    // ... at the next batch, or the next lookup after CheckFilesAgain
+  };
+
+  explicit ParameterFileCache(FileChecks checks = FileChecks::kEveryLookup) : checks_(checks) {}
   ParameterFileCache(const ParameterFileCache&) = delete;
   ParameterFileCache& operator=(const ParameterFileCache&) = delete;
 
-  CachedParameterFile Get(const std::filesystem::path& path);
+  // The file at `path`. A batch asks with checkNow, which looks at the file
+  // on disk whatever the cache's FileChecks.
+  CachedParameterFile Get(const std::filesystem::path& path, bool checkNow = true);
+
+  // The file `name` in `folder`, found without regard to case (data discs
+  // carry upper-case names), else folder / name; looked up on disk again
+  // under the same rule as Get.
+  std::filesystem::path FileInFolder(const std::filesystem::path& folder, std::string_view name,
+                                     bool checkNow = true);
+
+  // With FileChecks::kWhenAsked: the next single lookup of each file checks
+  // it on disk again.
+  void CheckFilesAgain();
 
  private:
   struct FileStamp {
@@ -84,6 +104,7 @@ class ParameterFileCache {
   };
   struct Entry {
     FileStamp stamp;
+    unsigned long long checkedIn = 0;  // the generation it was last checked in
     // Written too recently for the stamp to tell a later change: the bytes
     // are read and compared again at every lookup.
     bool racy = false;
@@ -93,8 +114,20 @@ class ParameterFileCache {
   static std::optional<FileStamp> StampOf(const std::filesystem::path& path);
   static bool IsRacy(const FileStamp& stamp);
 
+  // True when a file last checked in `generation` is to be looked at again.
+  bool MustCheck(bool checkNow, unsigned long long generation) const {
+    return checkNow || checks_ == FileChecks::kEveryLookup || generation != generation_;
+  }
+
+  const FileChecks checks_;
   std::mutex mutex_;
+  unsigned long long generation_ = 1;
   std::map<std::string, Entry> entries_;  // by path
+  struct Resolved {
+    std::filesystem::path path;
+    unsigned long long checkedIn = 0;
+  };
+  std::map<std::pair<std::string, std::string>, Resolved> resolved_;  // by (folder, name)
 };
 
 }  // namespace velmor

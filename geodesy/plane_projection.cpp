@@ -26,8 +26,7 @@ constexpr std::array<double, 6> kBandMeridians = {123, 129, 135, 141, 147, 153};
 
 }  // namespace
 
-std::optional<PlanePosition> ProjectToPlane(double latitudeDegrees, double longitudeDegrees,
-                                            double sheetWestSeconds) {
+std::optional<PlanePosition> ProjectToPlane(GeoDegrees point, double sheetWestSeconds) {
   const double lambda0 = sheetWestSeconds / 3600.0 + 3.0;
   int band = -1;
   for (std::size_t i = 0; i < kBandMeridians.size(); ++i) {
@@ -38,8 +37,8 @@ std::optional<PlanePosition> ProjectToPlane(double latitudeDegrees, double longi
   }
   if (band < 0) return std::nullopt;
 
-  const double phi = latitudeDegrees * kRho;
-  const double dLambda = (longitudeDegrees - lambda0) * kRho;
+  const double phi = point.latitude * kRho;
+  const double dLambda = (point.longitude - lambda0) * kRho;
   const double s = std::sin(phi);
   const double c = std::cos(phi);
   const double t2 = (s / c) * (s / c);

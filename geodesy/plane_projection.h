@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "geodesy/geo_point.h"
+
 namespace velmor {
 
 struct PlanePoint {
@@ -18,18 +20,17 @@ struct PlanePosition {
   int band = 0;  // 51 to 56: the 6-degree band that holds the central meridian
 };
 
-// Projects a point (latitude, longitude in degrees) for a sheet whose west
-// edge lies at sheetWestSeconds. The central meridian is west + 3 degrees;
-// it must lie in one of the bands starting at 123, 129, ..., 153 degrees
-// (that is, the west edge in 120 to 156 degrees east), else nullopt.
+// Projects a point for a sheet whose west edge lies at sheetWestSeconds.
+// The central meridian is west + 3 degrees; it must lie in one of the bands
+// starting at 123, 129, ..., 153 degrees (that is, the west edge in 120 to
+// 156 degrees east), else nullopt.
 //
 // The series is the transverse Mercator projection (scale 0.9996 on the
 // central meridian, false easting 500000 m, origin at the equator). Against
 // PROJ's exact tmerc over Japan (latitudes 24 to 46 degrees, up to 3.5
 // degrees from the central meridian) it differs by at most 0.00015 m; the
 // tests hold it to 0.001 m.
-std::optional<PlanePosition> ProjectToPlane(double latitudeDegrees, double longitudeDegrees,
-                                            double sheetWestSeconds);
+std::optional<PlanePosition> ProjectToPlane(GeoDegrees point, double sheetWestSeconds);
 
 // Sum of the straight segments between consecutive points, metres; 0 for
 // fewer than two points.

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "geodesy/geo_point.h"
 #include "geodesy/sheet_shifts.h"
 
 namespace velmor {
@@ -45,11 +46,6 @@ struct ViewMapping {
   bool wholeSheet = false;
   int offsetX = 0, offsetY = 0;  // view pixels where the image's top left lies (whole sheet)
   int scrollX = 0, scrollY = 0;  // scroll position, view pixels
-};
-
-struct SheetFraction {
-  double s = 0.0;  // from the west edge (0) to the east edge (1)
-  double t = 0.0;  // from the south edge (0) to the north edge (1)
 };
 
 // The fraction returned for every point when the frame has no inverse, and

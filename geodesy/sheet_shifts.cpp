@@ -49,18 +49,24 @@ struct Pass {
   ShiftSource source;
 };
 
-std::vector<Pass> PassesOf(const ShiftLookupSettings& settings) {
+// inFolder(folder, name) gives the path of a file found without regard to
+// case: data discs carry upper-case names (25_2000.PRM).
+template <typename InFolder>
+std::vector<Pass> PassesOf(const ShiftLookupSettings& settings, InFolder&& inFolder) {
   std::vector<Pass> passes;
   if (settings.useReplacement && !settings.replacementFile.empty()) {
     passes.push_back({settings.replacementFile, ShiftSource::kReplacementFile});
   }
-  const std::string name = DefaultFileName(settings.mapKind);
+  const std::string_view name = DefaultFileName(settings.mapKind);
   if (name.empty()) return passes;
-  // Data discs carry upper-case names (25_2000.PRM).
-  passes.push_back(
-      {FindFileNoCase(settings.tableFolder, name).value_or(settings.tableFolder / name),
-       ShiftSource::kDefaultFile});
+  passes.push_back({inFolder(settings.tableFolder, name), ShiftSource::kDefaultFile});
   return passes;
+}
+
+std::vector<Pass> PassesOf(const ShiftLookupSettings& settings) {
+  return PassesOf(settings, [](const std::filesystem::path& folder, std::string_view name) {
+    return FindFileNoCase(folder, name).value_or(folder / std::string(name));
+  });
 }
 
 // Fills the shifts from fields 1 to 8 of a line. In the 1:25,000 files one
@@ -93,10 +99,10 @@ bool Matches(std::string_view code, std::string_view fullCode, std::string_view 
 // distance to the line's SheetPlacement; ties keep the earlier line).
 class NearestSheet {
  public:
-  NearestSheet(const ShiftLookupSettings& settings, double latitudeSeconds, double longitudeSeconds)
+  NearestSheet(const ShiftLookupSettings& settings, GeoSeconds point)
       : active_(settings.program == ShiftProgram::kViewer),
         mesh200000_(settings.mapKind == 3 || settings.mapKind == 4),
-        point_(GeoToGrid(longitudeSeconds, latitudeSeconds)) {}
+        point_(GeoToGrid(point.longitude, point.latitude)) {}
 
   bool active() const { return active_; }
   bool mesh200000() const { return mesh200000_; }
@@ -201,18 +207,25 @@ std::optional<SheetShiftResult> IndexedPass(const ShiftLookupSettings& settings,
 }  // namespace
 
 ShiftLookupBatch::ShiftLookupBatch(ShiftLookupSettings settings, ParameterFileCache& cache)
+    : ShiftLookupBatch(std::move(settings), cache, true) {}
+
+ShiftLookupBatch::ShiftLookupBatch(ShiftLookupSettings settings, ParameterFileCache& cache,
+                                   bool checkNow)
     : settings_(std::move(settings)) {
-  for (Pass& pass : PassesOf(settings_)) {
-    CachedParameterFile file = cache.Get(pass.path);
+  const auto inFolder = [&](const std::filesystem::path& folder, std::string_view name) {
+    return cache.FileInFolder(folder, name, checkNow);
+  };
+  for (Pass& pass : PassesOf(settings_, inFolder)) {
+    CachedParameterFile file = cache.Get(pass.path, checkNow);
     files_.push_back({std::move(pass.path), pass.source, std::move(file)});
   }
 }
 
 SheetShiftResult ShiftLookupBatch::Lookup(std::string_view fullCode, std::string_view shortCode,
-                                          double latitudeSeconds, double longitudeSeconds) const {
+                                          GeoSeconds point) const {
   fullCode = KeyText(fullCode);
   shortCode = KeyText(shortCode);
-  NearestSheet nearest(settings_, latitudeSeconds, longitudeSeconds);
+  NearestSheet nearest(settings_, point);
   for (const FetchedFile& fetched : files_) {
     const Pass pass{fetched.path, fetched.source};
     std::optional<SheetShiftResult> found;
@@ -232,18 +245,17 @@ SheetShiftResult ShiftLookupBatch::Lookup(std::string_view fullCode, std::string
 }
 
 SheetShiftResult LookupSheetShifts(const ShiftLookupSettings& settings, std::string_view fullCode,
-                                   std::string_view shortCode, double latitudeSeconds,
-                                   double longitudeSeconds, ParameterFileCache& cache) {
-  return ShiftLookupBatch(settings, cache)
-      .Lookup(fullCode, shortCode, latitudeSeconds, longitudeSeconds);
+                                   std::string_view shortCode, GeoSeconds point,
+                                   ParameterFileCache& cache) {
+  return ShiftLookupBatch(settings, cache, false).Lookup(fullCode, shortCode, point);
 }
 
 SheetShiftResult LookupSheetShiftsUncached(const ShiftLookupSettings& settings,
                                            std::string_view fullCode, std::string_view shortCode,
-                                           double latitudeSeconds, double longitudeSeconds) {
+                                           GeoSeconds point) {
   fullCode = KeyText(fullCode);
   shortCode = KeyText(shortCode);
-  NearestSheet nearest(settings, latitudeSeconds, longitudeSeconds);
+  NearestSheet nearest(settings, point);
   for (const Pass& pass : PassesOf(settings)) {
     if (std::optional<SheetShiftResult> found =
             ScanPass(settings, pass, fullCode, shortCode, nearest)) {
@@ -253,8 +265,8 @@ SheetShiftResult LookupSheetShiftsUncached(const ShiftLookupSettings& settings,
   return Fallback(settings, nearest);
 }
 
-PointShift InterpolateShift(const CornerShifts& shifts, double s, double t) {
-  const auto blend = [s, t](const std::array<double, 4>& v) {
+PointShift InterpolateShift(const CornerShifts& shifts, SheetFraction at) {
+  const auto blend = [s = at.s, t = at.t](const std::array<double, 4>& v) {
     return (1 - s) * (1 - t) * v[kCornerSw] + s * (1 - t) * v[kCornerSe] +
            (1 - s) * t * v[kCornerNw] + s * t * v[kCornerNe];
   };
@@ -263,14 +275,13 @@ PointShift InterpolateShift(const CornerShifts& shifts, double s, double t) {
 
 std::optional<GeoSeconds> WorldToTokyoInSheet(const ShiftLookupSettings& settings,
                                               std::string_view fullCode, std::string_view shortCode,
-                                              double worldLatitudeSeconds,
-                                              double worldLongitudeSeconds, double s, double t,
+                                              GeoSeconds world, SheetFraction at,
                                               ParameterFileCache& cache) {
-  const SheetShiftResult found = LookupSheetShifts(
-      settings, fullCode, shortCode, worldLatitudeSeconds, worldLongitudeSeconds, cache);
+  const SheetShiftResult found = LookupSheetShifts(settings, fullCode, shortCode, world, cache);
   if (static_cast<int>(found.source) < 0) return std::nullopt;
-  const PointShift shift = InterpolateShift(found.shifts, s, t);
-  return GeoSeconds{worldLongitudeSeconds - shift.lonShift, worldLatitudeSeconds - shift.latShift};
+  const PointShift shift = InterpolateShift(found.shifts, at);
+  return GeoSeconds{.longitude = world.longitude - shift.lonShift,
+                    .latitude = world.latitude - shift.latShift};
 }
 
 }  // namespace velmor

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geodesy/geo_point.h"
 #include "geodesy/nationwide_shifts.h"
 #include "geodesy/parameter_file_cache.h"
 
@@ -65,18 +66,18 @@ struct SheetShiftResult {
 // Looks up the shifts of one sheet. fullCode and shortCode are the sheet's
 // code texts (either may be empty; each ends at its first zero byte); a line
 // matches when its code field begins with fullCode, or else with shortCode;
-// the first such line of a file wins. latitudeSeconds and
-// longitudeSeconds are a point of the sheet, used only by the viewer's
-// nearest-sheet fallback. The replacement file is read first when it is in
-// use, then the default file.
+// the first such line of a file wins. point is a point of the sheet, used
+// only by the viewer's nearest-sheet fallback. The replacement file is read
+// first when it is in use, then the default file.
 //
 // The cache holds an index of each parameter file and re-reads a file whose
-// size, modification or change time differs from the indexed one, so an
-// edited file takes effect at the next lookup. The cache is safe to share
-// between threads (the viewer's user-interface and import threads).
+// size, modification or change time differs from the indexed one; an edited
+// file takes effect at the next lookup, or with FileChecks::kWhenAsked at the
+// first lookup after CheckFilesAgain. The cache is safe to share between
+// threads (the viewer's user-interface and import threads).
 SheetShiftResult LookupSheetShifts(const ShiftLookupSettings& settings, std::string_view fullCode,
-                                   std::string_view shortCode, double latitudeSeconds,
-                                   double longitudeSeconds, ParameterFileCache& cache);
+                                   std::string_view shortCode, GeoSeconds point,
+                                   ParameterFileCache& cache);
 
 // Lookups of one batch (the records of one catalogue load) against the
 // parameter files as they were when the batch was made: the files are
@@ -86,9 +87,12 @@ SheetShiftResult LookupSheetShifts(const ShiftLookupSettings& settings, std::str
 class ShiftLookupBatch {
  public:
   ShiftLookupBatch(ShiftLookupSettings settings, ParameterFileCache& cache);
+  // checkNow false: the files as the cache last checked them (see
+  // ParameterFileCache::FileChecks).
+  ShiftLookupBatch(ShiftLookupSettings settings, ParameterFileCache& cache, bool checkNow);
 
   SheetShiftResult Lookup(std::string_view fullCode, std::string_view shortCode,
-                          double latitudeSeconds, double longitudeSeconds) const;
+                          GeoSeconds point) const;
 
  private:
   struct FetchedFile {
@@ -104,7 +108,7 @@ class ShiftLookupBatch {
 // at the first matching line; keeps no state.
 SheetShiftResult LookupSheetShiftsUncached(const ShiftLookupSettings& settings,
                                            std::string_view fullCode, std::string_view shortCode,
-                                           double latitudeSeconds, double longitudeSeconds);
+                                           GeoSeconds point);
 
 // The shift pair at a point of the sheet, blended bilinearly from the four
 // corner values.
@@ -113,23 +117,15 @@ struct PointShift {
   double latShift = 0.0;  // seconds
 };
 
-// s: fraction from the sheet's west edge to its east edge; t: fraction from
-// its south edge to its north edge. s = t = 0 gives the SW values, (1, 0) SE,
-// (0, 1) NW, (1, 1) NE.
-PointShift InterpolateShift(const CornerShifts& shifts, double s, double t);
+// at.s = at.t = 0 gives the SW values, (1, 0) SE, (0, 1) NW, (1, 1) NE.
+PointShift InterpolateShift(const CornerShifts& shifts, SheetFraction at);
 
-struct GeoSeconds {
-  double longitude = 0.0;  // seconds east of Greenwich
-  double latitude = 0.0;   // seconds north of the equator
-};
-
-// Tokyo-datum position of a world-datum point at fraction (s, t) of the
-// displayed sheet. nullopt when the sheet has no parameter line (no
+// Tokyo-datum position of a world-datum point that lies at fraction `at` of
+// the displayed sheet. nullopt when the sheet has no parameter line (no
 // conversion possible).
 std::optional<GeoSeconds> WorldToTokyoInSheet(const ShiftLookupSettings& settings,
                                               std::string_view fullCode, std::string_view shortCode,
-                                              double worldLatitudeSeconds,
-                                              double worldLongitudeSeconds, double s, double t,
+                                              GeoSeconds world, SheetFraction at,
                                               ParameterFileCache& cache);
 
 }  // namespace velmor

@@ -53,11 +53,10 @@ double MeridianArc(double phi) {
 
 }  // namespace
 
-UtmPoint ProjectUtm(double latitudeDegrees, double longitudeDegrees,
-                    double centralMeridianDegrees) {
+UtmPoint ProjectUtm(GeoDegrees point, double centralMeridianDegrees) {
   constexpr double kDegree = std::numbers::pi / 180.0;
-  const double phi = latitudeDegrees * kDegree;
-  const double l = (longitudeDegrees - centralMeridianDegrees) * kDegree;
+  const double phi = point.latitude * kDegree;
+  const double l = (point.longitude - centralMeridianDegrees) * kDegree;
   const double sinPhi = std::sin(phi);
   const double c = std::cos(phi);
   const double t = std::tan(phi);

@@ -2,6 +2,8 @@
 // that the converter uses for the frame corners of a world-datum record.
 #pragma once
 
+#include "geodesy/geo_point.h"
+
 namespace velmor {
 
 struct UtmPoint {
@@ -9,12 +11,12 @@ struct UtmPoint {
   double northing = 0.0;  // metres from the equator
 };
 
-// Projects a point (latitude, longitude in degrees) with the given central
-// meridian (degrees): scale 0.9996 on the central meridian, no false easting
-// or northing. Against PROJ's exact tmerc over Japan (latitudes 24 to 46
-// degrees, up to 3.5 degrees from the central meridian) it differs by at
-// most 0.00002 m; the tests hold it to 0.0001 m.
-UtmPoint ProjectUtm(double latitudeDegrees, double longitudeDegrees, double centralMeridianDegrees);
+// Projects a point with the given central meridian (degrees): scale 0.9996
+// on the central meridian, no false easting or northing. Against PROJ's
+// exact tmerc over Japan (latitudes 24 to 46 degrees, up to 3.5 degrees from
+// the central meridian) it differs by at most 0.00002 m; the tests hold it
+// to 0.0001 m.
+UtmPoint ProjectUtm(GeoDegrees point, double centralMeridianDegrees);
 
 // Central meridian of the 6-degree UTM zone holding a longitude (degrees):
 // 3 + 6 * floor(longitude / 6).

@@ -1,7 +1,9 @@
 // Loading the basic management files of a nationwide 1:25,000 catalogue
 // (4,400 new-frame and 4,400 old-frame sheets with a matching 4,400-line
-// 25_2000.prm): with the indexed parameter lookup, and with a plain rescan
-// of the parameter file for every record, in the same run.
+// 25_2000.prm): with the indexed parameter lookup, against the floor of a
+// plain read and split of the same files, and with a plain rescan of the
+// parameter file for every record, in the same run. Inserting many records
+// of one file name shows whether the table grows linearly.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,6 +17,9 @@
 #include <vector>
 
 #include "catalogue/catalogue_loading.h"
+#include "catalogue/hash_array.h"
+#include "catalogue/kanri_file.h"
+#include "catalogue/kanri_text.h"
 
 namespace velmor {
 namespace {
@@ -120,14 +125,68 @@ std::size_t LoadOnce(const ShiftLookup& lookup) {
   return catalogues.newFrame.Records().Count() + catalogues.oldFrame.Records().Count();
 }
 
+double IndexedLoadSeconds() {
+  const auto start = std::chrono::steady_clock::now();
+  ParameterFileCache cache;  // a fresh index per load: the file is read once per load
+  benchmark::DoNotOptimize(LoadOnce(IndexedShiftLookup(Data().settings, cache)));
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The floor: read the three files whole and cut every line into its fields.
+double ReadAndSplitSeconds() {
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t fields = 0;
+  for (const char* name : {"kanri2ktn.csv", "kanri2kw.csv", "kanri2kn.csv"}) {
+    const std::optional<std::string> contents = ReadWholeFile(Data().program / name);
+    for (const std::string_view line : SplitFileLines(*contents)) {
+      for (std::size_t at = 0; at <= line.size(); ++fields) {
+        const std::size_t comma = line.find(',', at);
+        benchmark::DoNotOptimize(line.substr(at, comma - at));
+        if (comma == std::string_view::npos) break;
+        at = comma + 1;
+      }
+    }
+  }
+  benchmark::DoNotOptimize(fields);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_LoadBasicFilesIndexed(benchmark::State& state) {
   Data();  // generated before the timing starts
+  double load = 0, floor = 0;
   for (auto _ : state) {
-    ParameterFileCache cache;  // a fresh index per load: the file is read once per load
-    benchmark::DoNotOptimize(LoadOnce(IndexedShiftLookup(Data().settings, cache)));
+    const double seconds = IndexedLoadSeconds();
+    state.SetIterationTime(seconds);
+    load += seconds;
+    floor += ReadAndSplitSeconds();
   }
+  state.counters["floor_ms"] = 1e3 * floor / static_cast<double>(state.iterations());
+  state.counters["over_floor"] = load / floor;
 }
-BENCHMARK(BM_LoadBasicFilesIndexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBasicFilesIndexed)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Records of one file name, half of them displayed, inserted in turn; the
+// time per record stays flat when insertion is linear in the records.
+void BM_InsertRecordsOfOneName(benchmark::State& state) {
+  KANRI2K record;
+  record.fileName = "533945";
+  record.sourceLine = std::string(600, 'x');
+  const auto count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    HashArray table;
+    for (int i = 0; i < count; ++i) {
+      KANRI2K copy = record;
+      copy.displayFlag = static_cast<std::int16_t>(i % 2);
+      copy.nameKey1 = static_cast<std::int16_t>(i);
+      table.Insert(std::move(copy));
+    }
+    benchmark::DoNotOptimize(table.Count());
+  }
+  state.counters["per_record"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_InsertRecordsOfOneName)->Arg(550)->Arg(8800)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBasicFilesRescanning(benchmark::State& state) {
   Data();

@@ -64,7 +64,7 @@ const std::string& KeyAt(std::size_t i) {
   return codes[(i * 2654435761u) % codes.size()];
 }
 
-constexpr double kLatitude = 35.5 * 3600, kLongitude = 139.5 * 3600;
+constexpr GeoSeconds kPoint{.longitude = 139.5 * 3600, .latitude = 35.5 * 3600};
 
 template <typename Lookup>
 double SecondsPerLookup(Lookup lookup, int count) {
@@ -77,8 +77,7 @@ void BM_RescanMatched(benchmark::State& state) {
   const ShiftLookupSettings settings = Shared().Settings();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        LookupSheetShiftsUncached(settings, KeyAt(i++), "", kLatitude, kLongitude));
+    benchmark::DoNotOptimize(LookupSheetShiftsUncached(settings, KeyAt(i++), "", kPoint));
   }
 }
 BENCHMARK(BM_RescanMatched);
@@ -87,10 +86,10 @@ void BM_IndexedMatched(benchmark::State& state) {
   const ShiftLookupSettings settings = Shared().Settings();
   ParameterFileCache cache;
   const auto indexed = [&](std::size_t i) {
-    return LookupSheetShifts(settings, KeyAt(i), "", kLatitude, kLongitude, cache);
+    return LookupSheetShifts(settings, KeyAt(i), "", kPoint, cache);
   };
   const auto rescan = [&](std::size_t i) {
-    return LookupSheetShiftsUncached(settings, KeyAt(i), "", kLatitude, kLongitude);
+    return LookupSheetShiftsUncached(settings, KeyAt(i), "", kPoint);
   };
   indexed(0);
   std::size_t i = 0;
@@ -100,13 +99,30 @@ void BM_IndexedMatched(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexedMatched);
 
+// The viewer's cache, which looks at the file on disk only once per user
+// action: single lookups between two actions, against checking every lookup.
+void BM_IndexedMatchedCheckedOncePerAction(benchmark::State& state) {
+  const ShiftLookupSettings settings = Shared().Settings();
+  ParameterFileCache once(ParameterFileCache::FileChecks::kWhenAsked);
+  ParameterFileCache every;
+  const auto lookup = [&](ParameterFileCache& cache) {
+    return [&](std::size_t i) { return LookupSheetShifts(settings, KeyAt(i), "", kPoint, cache); };
+  };
+  lookup(once)(0);
+  lookup(every)(0);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(lookup(once)(i++));
+  state.counters["every_over_once"] =
+      SecondsPerLookup(lookup(every), 30000) / SecondsPerLookup(lookup(once), 30000);
+}
+BENCHMARK(BM_IndexedMatchedCheckedOncePerAction);
+
 // No line for the sheet: both read every line and the viewer searches the
 // nearest sheet.
 void BM_RescanNotFound(benchmark::State& state) {
   const ShiftLookupSettings settings = Shared().Settings();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        LookupSheetShiftsUncached(settings, "999999", "", kLatitude, kLongitude));
+    benchmark::DoNotOptimize(LookupSheetShiftsUncached(settings, "999999", "", kPoint));
   }
 }
 BENCHMARK(BM_RescanNotFound);
@@ -115,10 +131,10 @@ void BM_IndexedNotFound(benchmark::State& state) {
   const ShiftLookupSettings settings = Shared().Settings();
   ParameterFileCache cache;
   const auto indexed = [&](std::size_t) {
-    return LookupSheetShifts(settings, "999999", "", kLatitude, kLongitude, cache);
+    return LookupSheetShifts(settings, "999999", "", kPoint, cache);
   };
   const auto rescan = [&](std::size_t) {
-    return LookupSheetShiftsUncached(settings, "999999", "", kLatitude, kLongitude);
+    return LookupSheetShiftsUncached(settings, "999999", "", kPoint);
   };
   indexed(0);
   for (auto _ : state) benchmark::DoNotOptimize(indexed(0));

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseSheet50000Line(line);
     ParseSheet200000Line(line);
     ParseKanri2kzLine(line);
-    ReadFrameGeometry(line, kBlocks25000NewFrame);
+    ReadFrameGeometry(line, kLayoutNewFrame);
     ParseIndexLine(line);
     IsPlainFileName(line);
     TokyoPartnerName(line);

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> lines = SplitFileLines(input.oldFrame);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     KANRI2K kanri = ParseKanriLine(lines[i], KanriLineUse::kProgramFolder);
-    if (HashArray::BucketOf(kanri.fileName)) MoveLineIntoCatalogue(read, kanri, shift);
+    if (HashArray::BucketIndexOf(kanri.fileName)) MoveLineIntoCatalogue(read, kanri, shift);
   }
   const Files first = Contents(read);
 

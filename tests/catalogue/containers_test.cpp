@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "catalogue/hash_array.h"
 #include "catalogue/sheet_name_list.h"
 
@@ -24,11 +27,11 @@ std::vector<std::string> Tags(const HashArray& table) {
 }
 
 TEST(HashArray, BucketsOfFileNames) {
-  EXPECT_EQ(HashArray::BucketOf("3622"), 0);
-  EXPECT_EQ(HashArray::BucketOf("5954"), 23 + 24 * 32);  // 791
-  EXPECT_EQ(HashArray::BucketOf("533945"), (53 - 36) + 24 * (39 - 22));
+  EXPECT_EQ(HashArray::BucketIndexOf("3622"), 0);
+  EXPECT_EQ(HashArray::BucketIndexOf("5954"), 23 + 24 * 32);  // 791
+  EXPECT_EQ(HashArray::BucketIndexOf("533945"), (53 - 36) + 24 * (39 - 22));
   for (const char* outside : {"3522", "6054", "3621", "5955", "", "53", "abcd", "-1-1"}) {
-    EXPECT_EQ(HashArray::BucketOf(outside), std::nullopt) << outside;
+    EXPECT_EQ(HashArray::BucketIndexOf(outside), std::nullopt) << outside;
   }
   HashArray table;
   EXPECT_FALSE(table.Insert(Record("9999", 1)));
@@ -57,6 +60,72 @@ TEST(HashArray, DisplayedRecordGoesFirstInEitherOrder) {
     HashArray table;
     for (const KANRI2K& r : c.inserts) ASSERT_TRUE(table.Insert(r));
     EXPECT_EQ(Tags(table), c.order);
+  }
+}
+
+// The insertion rules on one plain list, for comparison: the table keeps
+// the first record of every name at hand, and must order as this does.
+struct ReferenceBucket {
+  std::vector<KANRI2K> records;
+  void Insert(KANRI2K r) {
+    auto at = records.end();
+    if (r.displayFlag != 0) {
+      at = std::find_if(records.begin(), records.end(),
+                        [&](const KANRI2K& o) { return o.fileName == r.fileName; });
+    } else {
+      auto shown = std::find_if(records.begin(), records.end(), [&](const KANRI2K& o) {
+        return o.fileName == r.fileName && o.displayFlag == 1;
+      });
+      if (shown != records.end()) at = shown + 1;
+    }
+    records.insert(at, std::move(r));
+  }
+  auto Find(const KANRI2K& r) {
+    return std::find_if(records.begin(), records.end(), [&](const KANRI2K& o) {
+      return o.fileName == r.fileName && o.nameKey1 == r.nameKey1 && o.nameKey2 == r.nameKey2;
+    });
+  }
+};
+
+TEST(HashArray, OrderMatchesThePlainRulesThroughInsertsUpdatesAndRemovals) {
+  std::uint32_t seed = 7;
+  const auto next = [&seed](std::uint32_t n) { return (seed = seed * 1664525u + 1013904223u) % n; };
+  for (int round = 0; round < 40; ++round) {
+    HashArray table;
+    ReferenceBucket reference;  // every name falls in bucket 533945's
+    for (int step = 0; step < 200; ++step) {
+      KANRI2K r = Record("53394" + std::to_string(next(3)), static_cast<int>(next(3)),
+                         "t" + std::to_string(step), static_cast<std::int16_t>(next(6)),
+                         static_cast<std::int16_t>(-1));
+      const std::uint32_t action = next(10);
+      const auto found = reference.Find(r);
+      if (action < 7) {
+        ASSERT_TRUE(table.Insert(r));
+        reference.Insert(r);
+      } else if (action < 9) {
+        EXPECT_EQ(table.Update(r), found != reference.records.end());
+        if (found != reference.records.end()) *found = r;
+      } else {
+        EXPECT_EQ(table.Remove(r.fileName, r.nameKey1, r.nameKey2),
+                  found != reference.records.end());
+        if (found != reference.records.end()) reference.records.erase(found);
+      }
+      std::vector<std::string> expected;
+      for (const KANRI2K& o : reference.records) expected.push_back(o.name);
+      ASSERT_EQ(Tags(table), expected) << "round " << round << " step " << step;
+      const auto first = reference.Find(r);
+      EXPECT_EQ(table.FindIndex(r.fileName, r.nameKey1, r.nameKey2),
+                first == reference.records.end() ? -1 : first - reference.records.begin());
+    }
+    const HashArray copy = table;  // a copy keeps the order and its own index
+    table.Clear();
+    copy.ForEach([&](const KANRI2K& o) { table.Insert(o); });
+    EXPECT_EQ(Tags(copy).size(), reference.records.size());
+    if (!reference.records.empty()) {
+      const KANRI2K& last = reference.records.back();
+      EXPECT_EQ(copy.FindIndex(last.fileName, last.nameKey1, last.nameKey2),
+                static_cast<int>(std::distance(reference.records.begin(), reference.Find(last))));
+    }
   }
 }
 

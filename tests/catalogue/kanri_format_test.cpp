@@ -401,7 +401,7 @@ TEST(KanriLayouts, OtherKindsAndIndexLines) {
   EXPECT_EQ(kz.worldCorners.parts[23], "p89");
 
   const FrameGeometry g =
-      ReadFrameGeometry(Line(65, {{37, "12.5"}, {52, "99999999999"}}), kBlocks25000OldFrame);
+      ReadFrameGeometry(Line(65, {{37, "12.5"}, {52, "99999999999"}}), kLayoutOldFrame);
   EXPECT_DOUBLE_EQ(g.utm[0], 12.5);
   EXPECT_EQ(g.pixels[7], INT32_MAX);
 
@@ -563,16 +563,16 @@ TEST(KanriLayouts, EveryMemberComesFromItsPosition) {
   const std::string numbered = Line(133, numbers);
   struct Blocks {
     const char* layout;
-    KanriBlockPositions blocks;
+    const KanriLayout& fields;
     int utm, pixels;
   };
-  for (const Blocks& b :
-       {Blocks{"kanri.csv", kBlocks25000Kanri, 36, 44},
-        Blocks{"kanri2kw.csv", kBlocks25000NewFrame, 41, 49},
-        Blocks{"kanri2kn.csv", kBlocks25000OldFrame, 37, 45},
-        Blocks{"1:50,000", kBlocks50000, 35, -1}, Blocks{"1:200,000", kBlocks200000, 32, 40},
-        Blocks{"kanri2kz.csv", kBlocks200000Both, -1, 49}}) {
-    const FrameGeometry g = ReadFrameGeometry(numbered, b.blocks);
+  for (const Blocks& b : {Blocks{"kanri.csv", kLayoutKanri25000, 36, 44},
+                          Blocks{"kanri2kw.csv", kLayoutNewFrame, 41, 49},
+                          Blocks{"kanri2kn.csv", kLayoutOldFrame, 37, 45},
+                          Blocks{"1:50,000", kLayoutKanri50000, 35, -1},
+                          Blocks{"1:200,000", kLayoutKanri200000, 32, 40},
+                          Blocks{"kanri2kz.csv", kLayoutKanri2kz, -1, 49}}) {
+    const FrameGeometry g = ReadFrameGeometry(numbered, b.fields);
     for (int i = 0; i < 8; ++i) {
       if (b.utm >= 0) {
         EXPECT_DOUBLE_EQ(g.utm[std::size_t(i)], b.utm + i) << b.layout;
@@ -582,11 +582,11 @@ TEST(KanriLayouts, EveryMemberComesFromItsPosition) {
       }
     }
   }
-  EXPECT_EQ(kBlocks50000.corners, 11);
-  EXPECT_EQ(kBlocks200000.corners, 8);
-  EXPECT_EQ(kBlocks200000Both.corners, 17);
-  EXPECT_EQ(kNewFrameSecondCorners, 65);
-  EXPECT_EQ(k200000BothWorldCorners, 66);
+  EXPECT_EQ(kLayoutKanri50000.blocks.corners, 11);
+  EXPECT_EQ(kLayoutKanri200000.blocks.corners, 8);
+  EXPECT_EQ(kLayoutKanri2kz.blocks.corners, 17);
+  EXPECT_EQ(kLayoutNewFrame.secondCorners, 65);
+  EXPECT_EQ(kLayoutKanri2kz.secondCorners, 66);
 }
 
 }  // namespace

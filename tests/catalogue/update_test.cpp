@@ -257,7 +257,7 @@ TEST(RegionMerge, TokyoKanriLinesAreNotShiftedAgain) {
     candidate.record = ParseKanriLine(testing::KanriLine("533946", "H1.1.1", fields),
                                       KanriLineUse::kProgramFolder);
     MoveLineIntoCatalogue(catalogues, candidate.record, shift);
-    const KANRI2K* stored = catalogues.oldFrame.Records().FindPointer("533946", -1, -1);
+    const KANRI2K* stored = catalogues.oldFrame.Records().FindStored("533946", -1, -1);
     ASSERT_NE(stored, nullptr) << fields;
     EXPECT_EQ(stored->swCorner, expectedSw) << fields;
   }
@@ -283,7 +283,7 @@ TEST(RegionMerge, TokyoKanriLinesAreStoredWithWorldCorners) {
     ProgramCatalogues catalogues;
     MoveLineIntoCatalogue(
         catalogues, ParseKanriLine(Line(fields, values), KanriLineUse::kProgramFolder), shift);
-    const KANRI2K* stored = catalogues.oldFrame.Records().FindPointer("533946", -1, -1);
+    const KANRI2K* stored = catalogues.oldFrame.Records().FindStored("533946", -1, -1);
     ASSERT_NE(stored, nullptr) << fields;
     EXPECT_EQ(stored->frameType, 2) << fields;
     const std::vector<std::string_view> f = SplitKanriFields(stored->sourceLine);
@@ -307,7 +307,7 @@ TEST(RegionMerge, TokyoKanriLinesAreStoredWithWorldCorners) {
     ProgramCatalogues reread;
     std::atomic<int> progress{0};
     LoadBasicManagementFiles(reread, folder.path(), shift, progress);
-    const KANRI2K* after = reread.oldFrame.Records().FindPointer("533946", -1, -1);
+    const KANRI2K* after = reread.oldFrame.Records().FindStored("533946", -1, -1);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->corners.parts, before.corners.parts);
     EXPECT_EQ(after->swCorner, before.swCorner);

@@ -6,15 +6,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/temp_folder.h"
+
 namespace velmor {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using velmor::testing::ReadBytes;
 
 TEST(AtomicFile, ReplacesContentsAndKeepsPermissions) {
   const fs::path folder = fs::path(::testing::TempDir()) / "atomic_test";
@@ -24,8 +23,8 @@ TEST(AtomicFile, ReplacesContentsAndKeepsPermissions) {
   std::ofstream(target) << "old";
   ::chmod(target.c_str(), 0600);
   EXPECT_FALSE(WriteFileAtomically(target, "new\ncontents\n"));
-  EXPECT_EQ(ReadAll(target), "new\ncontents\n");
-  struct stat st{};
+  EXPECT_EQ(ReadBytes(target), "new\ncontents\n");
+  struct stat st {};
   ::stat(target.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   // No temporary file is left behind.
@@ -44,7 +43,7 @@ TEST(AtomicFile, FailureLeavesTheOldFile) {
     EXPECT_TRUE(WriteFileAtomically(target, "new"));
     ::chmod(folder.c_str(), 0700);
   }
-  EXPECT_EQ(ReadAll(target), "old");
+  EXPECT_EQ(ReadBytes(target), "old");
 }
 
 }  // namespace

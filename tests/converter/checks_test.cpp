@@ -175,19 +175,22 @@ TEST(ConverterStartTest, TargetLineOutsideOneToFourGivesTarget1) {
   }
 }
 
-TEST(ConverterStartTest, IniTextsAndNationwideValues) {
-  TempFolder folder;
-  WriteText(folder, "tbl/velmor.ini",
-            "[世界測地説明]\n管理変換=説明文\n[全国変換値]\n200000_緯度=11.5\n"
-            "[管理変換出力説明]\n差替ファイル画面2=二行目\n");
-  ConverterState state;
-  state.tableFolder = folder / "tbl";
-  ReadConverterIni(state);
-  EXPECT_EQ(Cp932ToUtf8Lossy(state.texts.datumExplanation), "説明文");
-  EXPECT_EQ(Cp932ToUtf8Lossy(state.texts.replacementScreen[1]), "二行目");
-  EXPECT_EQ(state.texts.replacementScreen[0], "");
-  EXPECT_EQ(state.nationwide.byKind[2].latitudeSeconds, 11.5);
-  EXPECT_EQ(state.nationwide.byKind[2].longitudeSeconds, -12.0);
+TEST(ConverterStartTest, IniTextsAndNationwideValuesWhateverTheCaseOfTheName) {
+  for (const char* name : {"velmor.ini", "VELMOR.INI"}) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    WriteText(folder, std::string("tbl/") + name,
+              "[世界測地説明]\n管理変換=説明文\n[全国変換値]\n200000_緯度=11.5\n"
+              "[管理変換出力説明]\n差替ファイル画面2=二行目\n");
+    ConverterState state;
+    state.tableFolder = folder / "tbl";
+    ReadConverterIni(state);
+    EXPECT_EQ(Cp932ToUtf8Lossy(state.texts.datumExplanation), "説明文");
+    EXPECT_EQ(Cp932ToUtf8Lossy(state.texts.replacementScreen[1]), "二行目");
+    EXPECT_EQ(state.texts.replacementScreen[0], "");
+    EXPECT_EQ(state.nationwide.byKind[2].latitudeSeconds, 11.5);
+    EXPECT_EQ(state.nationwide.byKind[2].longitudeSeconds, -12.0);
+  }
 }
 
 TEST(SelectTargetTest, RadioButtonsSwitchSourceAndDefaultOutputName) {

@@ -1,5 +1,7 @@
-// The command-line mode of the built tulk: arguments, exit status, messages
-// on standard error and the result file's path on standard output.
+// Conversions by the built tulk's command line: the files written, the exit
+// status, the questions and refusals on standard error and the result file's
+// path on standard output. Options and argument errors are checked by CTest
+// command lines (CMakeLists.txt).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -157,33 +159,6 @@ TEST_F(CommandLineTest, ReplacementParametersAreSwitchedOn) {
   const TulkRun run = Tulk(Convert({"--parameters", "mine.prm"}));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(SplitCommas(ReadUtf8Lines(folder_ / "out/new.csv").at(1))[14], "1.0");
-}
-
-TEST_F(CommandLineTest, WrongArgumentsExitWithStatus2) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--target", "5", "--source", "kanri.csv", "--output", "new.csv"},
-      {"--target", "1", "--output", "new.csv"},
-      {"--source", "kanri.csv", "--output", "new.csv"},
-      {"--target"},
-      {"--bogus"},
-      {"--target", "1", "--source", "kanri.csv", "--output", "new.csv", "--folder", "nowhere"},
-  };
-  for (const auto& arguments : cases) {
-    SCOPED_TRACE(arguments[0]);
-    const TulkRun run = Tulk(arguments);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind("tulk: ", 0), 0u) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "new.csv"));
-  }
-}
-
-TEST_F(CommandLineTest, HelpAndVersion) {
-  const TulkRun help = Tulk({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("--target N"), std::string::npos);
-  const TulkRun version = Tulk({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out.rfind("tulk ", 0), 0u);
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST_F(ConversionTest, UtmPixelsMatchProjAndGoNegativeWestOfTheCentralMeridian) 
   const KANRI2K parsed =
       ParseKanriLine(Utf8ToCp932Lossy(OutputLines()[1]), KanriLineUse::kProgramFolder);
   const FrameGeometry geometry =
-      ReadFrameGeometry(Utf8ToCp932Lossy(OutputLines()[1]), kBlocks25000Kanri);
+      ReadFrameGeometry(Utf8ToCp932Lossy(OutputLines()[1]), kLayoutKanri25000);
   // 139.75 degrees east lies west of zone 54's central meridian 141.
   for (int corner = 0; corner < 4; ++corner) {
     SCOPED_TRACE(corner);
@@ -276,10 +276,10 @@ TEST_F(ConversionTest, EveryTargetReadsBackAsWorldDatumWithProjUtmPixels) {
                                     ? ParseKanriLine(line, KanriLineUse::kProgramFolder).corners
                                 : kind == 2 ? ParseSheet50000Line(line).corners
                                             : ParseSheet200000Line(line).corners;
-    const KanriBlockPositions blocks = kind == 1   ? kBlocks25000Kanri
-                                       : kind == 2 ? kBlocks50000
-                                                   : kBlocks200000;
-    const FrameGeometry geometry = ReadFrameGeometry(line, blocks);
+    const KanriLayout& layout = kind == 1   ? kLayoutKanri25000
+                                : kind == 2 ? kLayoutKanri50000
+                                            : kLayoutKanri200000;
+    const FrameGeometry geometry = ReadFrameGeometry(line, layout);
     const double pixelsPerMetre = kind == 1 ? 0.4 : kind == 2 ? 0.2 : 0.05;
     const double secondsTolerance = (kind == 3 ? 0.5 : 0.05) + 1e-6;  // printed rounded
     for (int corner = 0; corner < 4; ++corner) {

@@ -27,7 +27,7 @@ TEST(ParameterFileCacheTest, AChangedFileTakesEffectAtTheNextLookup) {
   ParameterFileCache cache;
   const ShiftLookupSettings settings = Settings25000(folder.path());
   const auto lat = [&] {
-    return LookupSheetShifts(settings, "533945", "", 0, 0, cache).shifts.latShift[0];
+    return LookupSheetShifts(settings, "533945", "", {}, cache).shifts.latShift[0];
   };
   folder.Write("25_2000.prm", std::string(kHeader) + "533945,11.6,-11.7\n");
   EXPECT_DOUBLE_EQ(lat(), 11.6);
@@ -39,6 +39,37 @@ TEST(ParameterFileCacheTest, AChangedFileTakesEffectAtTheNextLookup) {
   EXPECT_DOUBLE_EQ(lat(), 12.0) << "nationwide value once the file is gone";
   folder.Write("25_2000.prm", std::string(kHeader) + "533945,11.1,-11.7\n");
   EXPECT_DOUBLE_EQ(lat(), 11.1);
+}
+
+// The viewer's cache checks files on disk only when a load or a user action
+// begins: single lookups in between use the file as last checked.
+TEST(ParameterFileCacheTest, WhenAskedAChangeTakesEffectAfterCheckFilesAgainOrInABatch) {
+  testing::TempFolder folder;
+  ParameterFileCache cache(ParameterFileCache::FileChecks::kWhenAsked);
+  const ShiftLookupSettings settings = Settings25000(folder.path());
+  const auto lat = [&] {
+    return LookupSheetShifts(settings, "533945", "", {}, cache).shifts.latShift[0];
+  };
+  const auto batchLat = [&] {
+    return ShiftLookupBatch(settings, cache).Lookup("533945", "", {}).shifts.latShift[0];
+  };
+  folder.Write("25_2000.prm", std::string(kHeader) + "533945,11.6,-11.7\n");
+  EXPECT_DOUBLE_EQ(lat(), 11.6);
+  folder.Write("25_2000.prm", std::string(kHeader) + "533945,11.9,-11.7\n");
+  EXPECT_DOUBLE_EQ(lat(), 11.6) << "no check between two user actions";
+  cache.CheckFilesAgain();
+  EXPECT_DOUBLE_EQ(lat(), 11.9);
+  folder.Write("25_2000.prm", std::string(kHeader) + "533945,11.2,-11.7\n");
+  EXPECT_DOUBLE_EQ(batchLat(), 11.2) << "a load checks its files";
+  std::filesystem::remove(folder.path() / "25_2000.prm");
+  EXPECT_DOUBLE_EQ(lat(), 11.2);
+  cache.CheckFilesAgain();
+  EXPECT_DOUBLE_EQ(lat(), 12.0) << "nationwide value once the file is gone";
+  // An upper-case name written later is found at the next check.
+  folder.Write("25_2000.PRM", std::string(kHeader) + "533945,11.4,-11.7\n");
+  EXPECT_DOUBLE_EQ(lat(), 12.0);
+  cache.CheckFilesAgain();
+  EXPECT_DOUBLE_EQ(lat(), 11.4);
 }
 
 TEST(ParameterFileCacheTest, IndexFindsTheFirstLineOfEveryPrefix) {
@@ -75,10 +106,10 @@ TEST(ParameterFileCacheTest, IndexedLookupAgreesWithTheRescanOnAFullFile) {
   for (const char* full : keys) {
     for (const char* shortCode : keys) {
       for (double latitude : {100000.0, 130000.0}) {
-        const SheetShiftResult a =
-            LookupSheetShifts(settings, full, shortCode, latitude, 500000.0, cache);
-        const SheetShiftResult b =
-            LookupSheetShiftsUncached(settings, full, shortCode, latitude, 500000.0);
+        const SheetShiftResult a = LookupSheetShifts(
+            settings, full, shortCode, {.longitude = 500000.0, .latitude = latitude}, cache);
+        const SheetShiftResult b = LookupSheetShiftsUncached(
+            settings, full, shortCode, {.longitude = 500000.0, .latitude = latitude});
         EXPECT_EQ(a.source, b.source) << full << " " << shortCode;
         EXPECT_EQ(a.shifts.latShift, b.shifts.latShift) << full << " " << shortCode;
         EXPECT_EQ(a.shifts.lonShift, b.shifts.lonShift) << full << " " << shortCode;
@@ -102,8 +133,10 @@ TEST(ParameterFileCacheTest, IndexAndRescanSplitBadBytesAlike) {
     ParameterFileCache cache;
     const ShiftLookupSettings settings = Settings25000(folder.path());
     for (const char* key : {"533945", "533946", "5339", ""}) {
-      const SheetShiftResult a = LookupSheetShifts(settings, key, "", 127000, 500000, cache);
-      const SheetShiftResult b = LookupSheetShiftsUncached(settings, key, "", 127000, 500000);
+      const SheetShiftResult a =
+          LookupSheetShifts(settings, key, "", {.longitude = 500000, .latitude = 127000}, cache);
+      const SheetShiftResult b =
+          LookupSheetShiftsUncached(settings, key, "", {.longitude = 500000, .latitude = 127000});
       EXPECT_EQ(a.source, b.source) << key;
       EXPECT_EQ(a.shifts.latShift, b.shifts.latShift) << key;
       EXPECT_EQ(a.shifts.lonShift, b.shifts.lonShift) << key;
@@ -119,7 +152,7 @@ TEST(ParameterFileCacheTest, FileTooLargeToIndexIsStillRead) {
   folder.Write("25_2000.prm", bytes);
   ParameterFileCache cache;
   const SheetShiftResult found =
-      LookupSheetShifts(Settings25000(folder.path()), "533945", "", 0, 0, cache);
+      LookupSheetShifts(Settings25000(folder.path()), "533945", "", {}, cache);
   EXPECT_EQ(found.source, ShiftSource::kDefaultFile);
   EXPECT_DOUBLE_EQ(found.shifts.lonShift[3], -11.7);
 }
@@ -137,7 +170,7 @@ TEST(ParameterFileCacheTest, SharedBetweenThreadsWhileTheFileChanges) {
   for (int i = 0; i < 4; ++i) {
     readers.emplace_back([&] {
       while (!stop) {
-        const SheetShiftResult r = LookupSheetShifts(settings, "533945", "", 0, 0, cache);
+        const SheetShiftResult r = LookupSheetShifts(settings, "533945", "", {}, cache);
         const double lat = r.shifts.latShift[0];
         // A half-written file may miss the line; anything else is a fault.
         if (lat != 11.6 && lat != 11.9 && r.source != ShiftSource::kNotFound) ++unexpected;
@@ -149,7 +182,7 @@ TEST(ParameterFileCacheTest, SharedBetweenThreadsWhileTheFileChanges) {
   for (std::thread& t : readers) t.join();
   EXPECT_EQ(unexpected, 0);
   folder.Write("25_2000.prm", second);
-  EXPECT_DOUBLE_EQ(LookupSheetShifts(settings, "533945", "", 0, 0, cache).shifts.latShift[0], 11.9);
+  EXPECT_DOUBLE_EQ(LookupSheetShifts(settings, "533945", "", {}, cache).shifts.latShift[0], 11.9);
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST(ProjectToPlaneTest, MatchesProjOnBesselOverJapan) {
                 points);
     ASSERT_EQ(expected.size(), points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-      const auto got = ProjectToPlane(points[i].lat, points[i].lon, westDegrees * 3600.0);
+      const auto got = ProjectToPlane({.longitude = points[i].lon, .latitude = points[i].lat},
+                                      westDegrees * 3600.0);
       ASSERT_TRUE(got.has_value());
       worst = std::max({worst, std::abs(got->point.easting - expected[i].easting),
                         std::abs(got->point.northing - expected[i].northing)});
@@ -71,11 +72,11 @@ TEST(ProjectToPlaneTest, MatchesProjOnBesselOverJapan) {
 
 TEST(ProjectToPlaneTest, CentralMeridianEquatorAndBands) {
   const double west = 138.5 * 3600;
-  const auto onMeridian = ProjectToPlane(35.0, 141.5, west);
+  const auto onMeridian = ProjectToPlane({.longitude = 141.5, .latitude = 35.0}, west);
   ASSERT_TRUE(onMeridian.has_value());
   EXPECT_EQ(onMeridian->band, 54);
   EXPECT_EQ(onMeridian->point.easting, 500000.0);
-  const auto origin = ProjectToPlane(0.0, 141.5, west);
+  const auto origin = ProjectToPlane({.longitude = 141.5, .latitude = 0.0}, west);
   ASSERT_TRUE(origin.has_value());
   EXPECT_EQ(origin->point.northing, 0.0);
   EXPECT_EQ(origin->point.easting, 500000.0);
@@ -87,7 +88,8 @@ TEST(ProjectToPlaneTest, CentralMeridianEquatorAndBands) {
   const Case cases[] = {{119.99, 0}, {120.0, 51},  {125.99, 51}, {126.0, 52},
                         {150.0, 56}, {155.99, 56}, {156.0, 0}};
   for (const Case& c : cases) {
-    const auto got = ProjectToPlane(35.0, c.westDegrees + 1, c.westDegrees * 3600);
+    const auto got =
+        ProjectToPlane({.longitude = c.westDegrees + 1, .latitude = 35.0}, c.westDegrees * 3600);
     EXPECT_EQ(got.has_value(), c.band != 0) << c.westDegrees;
     if (got) {
       EXPECT_EQ(got->band, c.band) << c.westDegrees;
@@ -106,7 +108,8 @@ TEST(ProjectUtmTest, MatchesProjOnGrs80WithoutFalseEasting) {
                 points);
     ASSERT_EQ(expected.size(), points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-      const UtmPoint got = ProjectUtm(points[i].lat, points[i].lon, centralMeridian);
+      const UtmPoint got =
+          ProjectUtm({.longitude = points[i].lon, .latitude = points[i].lat}, centralMeridian);
       worst = std::max({worst, std::abs(got.easting - expected[i].easting),
                         std::abs(got.northing - expected[i].northing)});
     }
@@ -119,8 +122,8 @@ TEST(ProjectUtmTest, ZoneMeridianAndWestOfIt) {
   EXPECT_EQ(UtmCentralMeridian(139.7), 141.0);
   EXPECT_EQ(UtmCentralMeridian(138.0), 141.0);
   EXPECT_EQ(UtmCentralMeridian(137.99), 135.0);
-  EXPECT_LT(ProjectUtm(35.0, 139.0, 141.0).easting, 0.0);
-  EXPECT_EQ(ProjectUtm(35.0, 141.0, 141.0).easting, 0.0);
+  EXPECT_LT(ProjectUtm({.longitude = 139.0, .latitude = 35.0}, 141.0).easting, 0.0);
+  EXPECT_EQ(ProjectUtm({.longitude = 141.0, .latitude = 35.0}, 141.0).easting, 0.0);
 }
 
 TEST(PlaneMeasureTest, LengthAndArea) {

@@ -33,9 +33,11 @@ class LookupTest : public ::testing::TestWithParam<bool> {
                           std::string_view shortCode, double latitude = 0.0,
                           double longitude = 0.0) {
     if (GetParam()) {
-      return LookupSheetShifts(settings, full, shortCode, latitude, longitude, cache_);
+      return LookupSheetShifts(settings, full, shortCode,
+                               {.longitude = longitude, .latitude = latitude}, cache_);
     }
-    return LookupSheetShiftsUncached(settings, full, shortCode, latitude, longitude);
+    return LookupSheetShiftsUncached(settings, full, shortCode,
+                                     {.longitude = longitude, .latitude = latitude});
   }
 
   testing::TempFolder folder_;
@@ -323,11 +325,14 @@ TEST_P(LookupTest, WorldToTokyoSubtractsTheBlendedShift) {
   const ShiftLookupSettings settings = Settings(folder_.path(), 2);
   ParameterFileCache cache;
   const std::optional<GeoSeconds> tokyo =
-      WorldToTokyoInSheet(settings, "533945", "", 128000.0, 502000.0, 0.5, 0.5, cache);
+      WorldToTokyoInSheet(settings, "533945", "", {.longitude = 502000.0, .latitude = 128000.0},
+                          {.s = 0.5, .t = 0.5}, cache);
   ASSERT_TRUE(tokyo.has_value());
   EXPECT_DOUBLE_EQ(tokyo->latitude, 128000.0 - 13.0);
   EXPECT_DOUBLE_EQ(tokyo->longitude, 502000.0 + 13.0);
-  EXPECT_FALSE(WorldToTokyoInSheet(settings, "999999", "", 128000.0, 502000.0, 0.5, 0.5, cache));
+  EXPECT_FALSE(WorldToTokyoInSheet(settings, "999999", "",
+                                   {.longitude = 502000.0, .latitude = 128000.0},
+                                   {.s = 0.5, .t = 0.5}, cache));
 }
 
 INSTANTIATE_TEST_SUITE_P(IndexedAndRescan, LookupTest, ::testing::Bool());
@@ -346,7 +351,7 @@ TEST(InterpolateShiftTest, CornersAndCentre) {
   const Case cases[] = {{0, 0, 2, -2}, {1, 0, 3, -3},         {0, 1, 1, -1},
                         {1, 1, 4, -4}, {0.5, 0.5, 2.5, -2.5}, {0.5, 0, 2.5, -2.5}};
   for (const Case& c : cases) {
-    const PointShift shift = InterpolateShift(shifts, c.s, c.t);
+    const PointShift shift = InterpolateShift(shifts, {.s = c.s, .t = c.t});
     EXPECT_DOUBLE_EQ(shift.latShift, c.lat) << c.s << "," << c.t;
     EXPECT_DOUBLE_EQ(shift.lonShift, c.lon) << c.s << "," << c.t;
   }

@@ -142,7 +142,7 @@ TEST(SampleCatalogues, DataCatalogueHoldsEveryRecordWithTheValuesOfItsLine) {
         SCOPED_TRACE(std::string(loaded.file->name) + " " + fileName);
         const std::int16_t key1 = newFrame ? NameKey(f[2]) : std::int16_t{-1};
         const std::int16_t key2 = newFrame ? NameKey(f[3]) : std::int16_t{-1};
-        const KANRI2K* r = catalogue.Records().FindPointer(fileName, key1, key2);
+        const KANRI2K* r = catalogue.Records().FindStored(fileName, key1, key2);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->frameType, newFrame ? 1 : 2);
         const int displayFlag = newFrame || oldFrame ? static_cast<int>(IntegerOf(f[1])) : 1;
@@ -203,8 +203,7 @@ TEST(SampleCatalogues, DataCatalogueHoldsEveryRecordWithTheValuesOfItsLine) {
       for (const std::string& line : DataLines(source.dataFolder / f.name)) {
         const MAPNAME row = ParseSheetNameListRow(line);
         SCOPED_TRACE(std::string(f.name) + " " + row.fileName);
-        const KANRI2K* r =
-            catalogue.Records().FindPointer(row.fileName, row.nameKey1, row.nameKey2);
+        const KANRI2K* r = catalogue.Records().FindStored(row.fileName, row.nameKey1, row.nameKey2);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(row.frameType, r->frameType);
         EXPECT_EQ(row.displayFlag, r->displayFlag);
@@ -234,20 +233,20 @@ TEST(SampleCatalogues, DataCatalogueHoldsEveryRecordWithTheValuesOfItsLine) {
   }
 }
 
-// The block positions the readers use for a management file of the sample.
-const KanriBlockPositions* BlocksOf(int mapKind, int variant) {
+// The layout the readers use for a management file of the sample.
+const KanriLayout* LayoutOf(int mapKind, int variant) {
   switch (variant) {
     case kKanriNewFrame:
-      return &kBlocks25000NewFrame;
+      return &kLayoutNewFrame;
     case kKanriOldFrame:
-      return &kBlocks25000OldFrame;
+      return &kLayoutOldFrame;
     case kKanri200000Both:
-      return &kBlocks200000Both;
+      return &kLayoutKanri2kz;
     case kKanriTokyo:
     case kKanriWorld:
-      return mapKind == kMapKind25000   ? &kBlocks25000Kanri
-             : mapKind == kMapKind50000 ? &kBlocks50000
-                                        : &kBlocks200000;
+      return mapKind == kMapKind25000   ? &kLayoutKanri25000
+             : mapKind == kMapKind50000 ? &kLayoutKanri50000
+                                        : &kLayoutKanri200000;
     default:
       return nullptr;
   }
@@ -259,14 +258,15 @@ void ExpectBlocksFindCornersAndPixels(int mapKind) {
   for (const DataFolderCase& c : DataFolderCases()) {
     if (c.mapKind != mapKind) continue;
     for (const ManagementFileCase& f : c.files) {
-      const KanriBlockPositions* blocks = BlocksOf(c.mapKind, f.variant);
-      if (blocks == nullptr) continue;
+      const KanriLayout* layout = LayoutOf(c.mapKind, f.variant);
+      if (layout == nullptr) continue;
+      const KanriBlockPositions* blocks = &layout->blocks;
       SCOPED_TRACE(std::string(c.folder) + "/" + f.name);
       EXPECT_EQ(blocks->corners, f.cornerPosition);
       EXPECT_EQ(blocks->pixels, f.pixelPosition);
       for (const std::string& line : DataLines(SampleRoot() / c.folder / f.name)) {
         const std::vector<std::string> fields = SplitFields(line);
-        const FrameGeometry g = ReadFrameGeometry(line, *blocks);
+        const FrameGeometry g = ReadFrameGeometry(line, *layout);
         for (std::size_t i = 0; i < 8; ++i) {
           if (f.pixelPosition >= 0) {
             EXPECT_EQ(g.pixels[i], IntegerOf(fields[static_cast<std::size_t>(f.pixelPosition) + i]))

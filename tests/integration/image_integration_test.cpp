@@ -2,7 +2,6 @@
 // installation, checked against libtiff, the layer bits of the map kind and
 // the frame corners that the management files give in pixels.
 #include <gtest/gtest.h>
-#include <tiffio.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +17,7 @@
 #include "common/profile_file.h"
 #include "geodesy/sheet_frame.h"
 #include "tests/integration/sample_installation.h"
+#include "tests/support/libtiff_reader.h"
 #include "viewer/display/image_buffer.h"
 #include "viewer/display/image_decoder.h"
 #include "viewer/display/tiff_header.h"
@@ -51,38 +51,8 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// Pixels top row first.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;
-  std::uint8_t At(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
-  }
-};
-
-// libtiff's reading of the image, the reference for the display decoder.
-std::optional<Picture> ReadWithLibtiff(const fs::path& path) {
-  TIFFSetWarningHandler(nullptr);
-  std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(TIFFOpen(path.c_str(), "r"), TIFFClose);
-  if (!tiff) return std::nullopt;
-  std::uint32_t width = 0, height = 0;
-  std::uint16_t bits = 0;
-  TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
-  TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
-  TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits);
-  if (bits != 8 || TIFFScanlineSize(tiff.get()) != static_cast<tmsize_t>(width))
-    return std::nullopt;
-  Picture p{static_cast<int>(width), static_cast<int>(height), {}};
-  p.pixels.resize(static_cast<std::size_t>(width) * height);
-  for (std::uint32_t r = 0; r < height; ++r) {
-    if (TIFFReadScanline(tiff.get(), p.pixels.data() + static_cast<std::size_t>(r) * width, r) <
-        0) {
-      return std::nullopt;
-    }
-  }
-  return p;
-}
+using Picture = velmor::testing::LibtiffImage;
+using velmor::testing::ReadWithLibtiff;
 
 Picture FromRows(const PixelRows& rows) {
   Picture p{rows.width, rows.height, {}};

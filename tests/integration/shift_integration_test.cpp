@@ -80,8 +80,9 @@ TEST(SampleShifts, EverySheetHasALineInTheParameterFileOfItsKind) {
       if (f.cornerPosition < 0 || f.variant == 7) continue;
       for (const ShiftCase& s : ShiftCases(c, f)) {
         SCOPED_TRACE(s.where);
-        const SheetShiftResult r = LookupSheetShifts(ViewerSettings(s.mapKind), s.fullCode,
-                                                     s.shortCode, LatOf(s, 0), LonOf(s, 0), cache);
+        const SheetShiftResult r =
+            LookupSheetShifts(ViewerSettings(s.mapKind), s.fullCode, s.shortCode,
+                              {.longitude = LonOf(s, 0), .latitude = LatOf(s, 0)}, cache);
         EXPECT_EQ(r.source, ShiftSource::kDefaultFile);
         for (int k = 0; k < 4; ++k) {
           EXPECT_GE(r.shifts.latShift[k], kMinLatShift) << k;
@@ -108,7 +109,7 @@ TEST(SampleShifts, LookedUpShiftsAreTheDifferencesOfCornersGivenInBothDatums) {
     SCOPED_TRACE(world.where);
     const SheetShiftResult r =
         LookupSheetShifts(ViewerSettings(world.mapKind), world.fullCode, world.shortCode,
-                          LatOf(world, 0), LonOf(world, 0), cache);
+                          {.longitude = LonOf(world, 0), .latitude = LatOf(world, 0)}, cache);
     ASSERT_EQ(r.source, ShiftSource::kDefaultFile);
     // Corners are written to a tenth of a second, 1:200,000 ones to a second.
     const double tolerance = world.mapKind == 3 ? 0.501 : 0.051;

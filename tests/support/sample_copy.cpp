@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "tests/support/temp_folder.h"
+
 namespace velmor::testing {
 namespace {
 
@@ -15,11 +17,6 @@ namespace fs = std::filesystem;
 
 fs::path CopyFolder() {
   return fs::temp_directory_path() / ("velmor-sample-copy-" + std::to_string(::getpid()));
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Copies the folder with the files' modification times: the date check of an
@@ -37,7 +34,7 @@ bool CopyWithTimes(const fs::path& source, const fs::path& copy) {
 
 // path.dat names the sample's folders absolutely: point them at the copy.
 bool RepointPathFile(const fs::path& pathFile, const std::string& from, const std::string& to) {
-  std::string bytes = ReadAll(pathFile);
+  std::string bytes = ReadBytes(pathFile);
   for (std::size_t at = bytes.find(from); at != std::string::npos;
        at = bytes.find(from, at + to.size())) {
     bytes.replace(at, from.size(), to);
@@ -54,7 +51,8 @@ fs::path MakeCopy() {
   fs::remove_all(CopyFolder(), ec);
   fs::create_directories(CopyFolder(), ec);
   if (ec) return {};
-  if (!CopyWithTimes(source, copy) || !RepointPathFile(copy / "program" / "path.dat", source.string(), copy.string())) {
+  if (!CopyWithTimes(source, copy) ||
+      !RepointPathFile(copy / "program" / "path.dat", source.string(), copy.string())) {
     return {};
   }
   std::atexit([] {

@@ -20,8 +20,15 @@ ImageBuffer::ImageBuffer() {
 
 bool ImageBuffer::Allocate(std::size_t block_bytes, std::size_t capacity,
                            std::size_t secondary_bytes, std::size_t secondary_capacity, Mode mode) {
-  block_.reset(static_cast<std::uint8_t*>(std::calloc(block_bytes, 1)));
-  if (!block_) {
+  // The memory held is kept when it is large enough but not wasteful. It is
+  // not cleared again: the decoder writes every byte of an image's rows, and
+  // the bytes after them are never shown.
+  const bool keep = block_.size() >= block_bytes && block_.size() / 2 <= block_bytes;
+  if (!keep) {
+    block_ = PageBlock();  // released before the new block is mapped
+    block_ = PageBlock(block_bytes);
+  }
+  if (!ready()) {
     block_bytes_ = capacity_ = secondary_bytes_ = secondary_capacity_ = 0;
     return false;
   }
@@ -37,7 +44,6 @@ int ImageBuffer::EnsureImageMemory(std::int32_t stride, std::int32_t height) {
   const std::size_t needed = PixelBytes(stride, height);
   if (ready() && mode_ == Mode::kDefault && needed <= kDefaultCapacity) return 0;
   const bool was_fitted = mode_ == Mode::kFitted;
-  block_.reset();
   bool ok;
   if ((was_fitted || !ready()) && needed <= kReturnToDefaultLimit) {
     ok = Allocate(kDefaultBlockBytes, kDefaultCapacity, kDefaultSecondaryBytes,
@@ -57,7 +63,7 @@ bool ImageBuffer::Fits(std::int32_t stride, std::int32_t height) const {
 }
 
 void ImageBuffer::ClearCapacity() {
-  if (block_) std::memset(pixels(), 0, capacity_);
+  if (ready()) std::memset(pixels(), 0, capacity_);
 }
 
 PixelRows ImageBuffer::Rows(const ImageInfo& info) const {

@@ -1,14 +1,16 @@
 // The main image block: one zero-filled block that holds the decoded map
 // sheet bottom row first, kept at a default size that serves every ordinary
-// sheet and replaced by a fitted one only for larger sheets.
+// sheet and replaced by a fitted one only for larger sheets. A change of
+// size keeps the memory already held when it is large enough and not more
+// than twice the new size, so that changing between large sheets does not
+// release, map and first-touch a fresh block every time.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 #include "viewer/display/image_info.h"
+#include "viewer/display/page_block.h"
 
 namespace velmor {
 
@@ -37,7 +39,7 @@ class ImageBuffer {
   // True when an image of stride x height pixel bytes fits the current block.
   bool Fits(std::int32_t stride, std::int32_t height) const;
 
-  bool ready() const { return block_ != nullptr; }
+  bool ready() const { return block_.data() != nullptr; }
   Mode mode() const { return mode_; }
   std::size_t block_bytes() const { return block_bytes_; }
   std::size_t capacity() const { return capacity_; }
@@ -46,8 +48,8 @@ class ImageBuffer {
   std::size_t secondary_bytes() const { return secondary_bytes_; }
   std::size_t secondary_capacity() const { return secondary_capacity_; }
 
-  std::uint8_t* pixels() { return block_ ? block_.get() + kHeadBytes : nullptr; }
-  const std::uint8_t* pixels() const { return block_ ? block_.get() + kHeadBytes : nullptr; }
+  std::uint8_t* pixels() { return ready() ? block_.data() + kHeadBytes : nullptr; }
+  const std::uint8_t* pixels() const { return ready() ? block_.data() + kHeadBytes : nullptr; }
 
   // Zero-fills the capacity range.
   void ClearCapacity();
@@ -57,13 +59,10 @@ class ImageBuffer {
   PixelRows Rows(const ImageInfo& info) const;
 
  private:
-  struct FreeDeleter {
-    void operator()(std::uint8_t* p) const { std::free(p); }
-  };
   bool Allocate(std::size_t block_bytes, std::size_t capacity, std::size_t secondary_bytes,
                 std::size_t secondary_capacity, Mode mode);
 
-  std::unique_ptr<std::uint8_t[], FreeDeleter> block_;
+  PageBlock block_;  // may hold more than block_bytes_
   std::size_t block_bytes_ = 0;
   std::size_t capacity_ = 0;
   std::size_t secondary_bytes_ = 0;

@@ -12,17 +12,17 @@ namespace velmor {
 inline constexpr std::int32_t kMaxImageSide = 32767;
 
 struct ImageInfo {
-  std::int16_t big_endian = 0;               // 1 when the file begins with "MM"
-  std::int32_t width = 0;                    // pixels per row (tag 256)
-  std::int32_t height = 0;                   // rows (tag 257)
-  std::int32_t stride = 0;                   // width rounded up to a multiple of 4
-  std::int32_t half_stride = 0;              // half the width rounded up to a multiple of 4
-  std::int64_t data_offset = 0;              // file offset of the first strip
-  std::uint16_t compression = 0;             // tag 259: 1 uncompressed, otherwise PackBits
-  std::int32_t rows_per_strip = 0;           // tag 278; 0 when the file does not give it
-  std::vector<std::uint32_t> strip_offsets;  // tag 273, one per strip
+  std::int16_t big_endian = 0;                   // 1 when the file begins with "MM"
+  std::int32_t width = 0;                        // pixels per row (tag 256)
+  std::int32_t height = 0;                       // rows (tag 257)
+  std::int32_t stride = 0;                       // width rounded up to a multiple of 4
+  std::int32_t half_stride = 0;                  // half the width rounded up to a multiple of 4
+  std::int64_t data_offset = 0;                  // file offset of the first strip
+  std::uint16_t compression = 0;                 // tag 259: 1 uncompressed, otherwise PackBits
+  std::int32_t rows_per_strip = 0;               // tag 278; 0 when the file does not give it
+  std::vector<std::uint32_t> strip_offsets;      // tag 273, one per strip
   std::vector<std::uint32_t> strip_byte_counts;  // tag 279; may be missing or shorter
-  std::int16_t image_loaded = 0;             // 1 once an image was decoded since the last Open
+  std::int16_t image_loaded = 0;                 // 1 once an image was decoded since the last Open
 };
 
 // Width rounded up to a multiple of 4 (width itself when already one).

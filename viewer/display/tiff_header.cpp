@@ -51,8 +51,8 @@ std::optional<std::uint32_t> ScalarValue(const ByteOrderReader& in, std::uint16_
 // entry are stored in the entry itself, otherwise the entry holds the
 // position of the array.
 std::vector<std::uint32_t> ReadStripValues(const ByteOrderReader& in, std::size_t file_size,
-                                            std::uint16_t type, std::uint32_t count,
-                                            std::size_t value_pos) {
+                                           std::uint16_t type, std::uint32_t count,
+                                           std::size_t value_pos) {
   std::vector<std::uint32_t> offsets;
   if (type != kTypeShort && type != kTypeLong) return offsets;
   const std::size_t value_bytes = type == kTypeShort ? 2 : 4;

@@ -4,13 +4,14 @@
 
 #include "catalogue/data_source.h"
 #include "catalogue/kanri_file.h"
+#include "catalogue/kanri_layouts.h"
 #include "catalogue/kanri_text.h"
 
 namespace velmor {
 namespace {
 
 // Positions 0 to 98 are all any layout reads.
-constexpr std::size_t kPositions = 99;
+constexpr std::size_t kPositions = kLayoutNewFrame.fileCreationDate + 1;
 using QuotedFields = std::array<std::string, kPositions>;
 
 QuotedFields SplitQuoted(std::string_view line) {
@@ -58,57 +59,33 @@ std::vector<ImportPass> ImportPasses(const std::filesystem::path& folder, int ar
 SheetCandidate ImportEntryFromLine(std::string_view quotedLine, PassLayout layout) {
   const std::string line = UnquotedLine(quotedLine);
   const QuotedFields f = SplitQuoted(line);
+  const KanriLayout& at = layout == PassLayout::kNewFrame   ? kLayoutNewFrame
+                          : layout == PassLayout::kOldFrame ? kLayoutOldFrame
+                                                            : kLayoutKanri25000;
+  // Fields the layout does not have keep the entry's cleared values.
+  auto take = [&f](std::string& text, int position) {
+    if (position >= 0) text = f[static_cast<std::size_t>(position)];
+  };
   SheetCandidate e;
   e.sourceLine = line;
-  e.fileName = f[0];
-  e.altFileName = f[0];
-  switch (layout) {
-    case PassLayout::kNewFrame:
-      e.frameType = 1;
-      e.displayFlag = ReadInt16(f[1]);
-      e.nameKey1 = ReadNameKey(f[2]);
-      e.nameKey2 = ReadNameKey(f[3]);
-      e.name = f[4];
-      e.name2 = f[5];
-      e.name3 = f[6];
-      e.name4 = f[7];
-      e.surveyBasic = f[8];
-      e.surveyResurvey = f[9];
-      e.publicationDate = f[10];
-      e.sheetCode = f[89];
-      e.fileCreationDate = f[98];
-      break;
-    case PassLayout::kOldFrame:
-      e.frameType = 2;
-      e.displayFlag = ReadInt16(f[1]);
-      e.name = f[2];
-      e.name2 = f[3];
-      e.name3 = f[4];
-      e.name4 = f[5];
-      e.surveyBasic = f[6];
-      e.surveyResurvey = f[7];
-      e.surveyRevision = f[8];
-      e.surveyPartial = f[9];
-      e.publicationDate = f[12];
-      e.sheetCode = f[53];
-      e.fileCreationDate = f[62];
-      break;
-    case PassLayout::kKanri:
-      e.frameType = 0;
-      e.displayFlag = 1;
-      e.name = f[1];
-      e.name2 = f[2];
-      e.name3 = f[3];
-      e.name4 = f[4];
-      e.surveyBasic = f[5];
-      e.surveyResurvey = f[6];
-      e.surveyRevision = f[7];
-      e.surveyPartial = f[8];
-      e.publicationDate = f[11];
-      e.sheetCode = f[0];
-      e.fileCreationDate = f[60];
-      break;
-  }
+  e.frameType = layout == PassLayout::kNewFrame ? 1 : layout == PassLayout::kOldFrame ? 2 : 0;
+  take(e.fileName, at.fileName);
+  take(e.altFileName, at.fileName);
+  // A kanri.csv sheet is displayed, and its file name is its sheet code.
+  e.displayFlag = at.displayFlag >= 0 ? ReadInt16(f[at.displayFlag]) : 1;
+  if (at.nameKey1 >= 0) e.nameKey1 = ReadNameKey(f[at.nameKey1]);
+  if (at.nameKey2 >= 0) e.nameKey2 = ReadNameKey(f[at.nameKey2]);
+  take(e.name, at.names[0]);
+  take(e.name2, at.names[1]);
+  take(e.name3, at.names[2]);
+  take(e.name4, at.names[3]);
+  take(e.surveyBasic, at.survey[0]);
+  take(e.surveyResurvey, at.survey[1]);
+  take(e.surveyRevision, at.survey[2]);
+  take(e.surveyPartial, at.survey[3]);
+  take(e.publicationDate, at.publicationDate);
+  take(e.sheetCode, at.sheetCode >= 0 ? at.sheetCode : at.fileName);
+  take(e.fileCreationDate, at.fileCreationDate);
   return e;
 }
 

@@ -13,6 +13,7 @@
 #include "catalogue/kanri_file.h"
 #include "catalogue/kanri_text.h"
 #include "catalogue/region_merge.h"
+#include "catalogue/sheet_name_row.h"
 #include "common/cp932.h"
 #include "common/leading_number.h"
 #include "viewer/import/import_lines.h"
@@ -68,29 +69,12 @@ std::optional<std::vector<PassData>> ReadPasses(const fs::path& folder, int arra
   return passes;
 }
 
-KANRI2KTN RowFrom(const SheetCandidate& c, KANRI2KTN row, std::int32_t working) {
-  row.frameType = c.frameType;
-  row.fileName = c.fileName;
-  row.displayFlag = c.displayFlag;
-  row.nameKey1 = c.nameKey1;
-  row.nameKey2 = c.nameKey2;
-  row.name = c.name;
-  row.name2 = c.name2;
-  row.name3 = c.name3;
-  row.name4 = c.name4;
-  row.sheetCode = c.sheetCode;
-  row.mapKindText = std::string(MapKindText(kMapKind25000));
-  row.publicationDate = c.publicationDate;
-  row.working = working;
-  return row;
-}
-
 class Importer {
  public:
-  Importer(const fs::path& folder, ImportTargets& targets) : folder_(folder), t_(targets) {
+  Importer(const fs::path& folder, ImportTargets& targets) : folder_(folder), targets_(targets) {
     // The rows as they were before the import decide what is new; their
     // keys are unique, so they are appended as they are.
-    for (const KANRI2KTN& row : t_.catalogues.sheetNames.Rows()) {
+    for (const KANRI2KTN& row : targets_.catalogues.sheetNames.Rows()) {
       KANRI2KTN copy = row;
       copy.working = 0;
       before_.Append(std::move(copy));
@@ -98,14 +82,12 @@ class Importer {
   }
 
   void Import(SheetCandidate& c) {
-    if (c.displayFlag == 1) t_.catalogues.regions.insert(LeadingInteger(c.fileName) / 100);
-    CKanri2ktn& rows = t_.catalogues.sheetNames;
+    if (c.displayFlag == 1) targets_.catalogues.regions.insert(LeadingInteger(c.fileName) / 100);
+    CKanri2ktn& rows = targets_.catalogues.sheetNames;
     const int found = FirstDisplayedRow(c.fileName);
     if (found < 0) {
-      KANRI2KTN row = RowFrom(c, KANRI2KTN{}, 1);
-      row.recordedFolder = c.recordedFolder;
-      row.recordedNote = c.recordedNote;
-      rows.PutRow(row);
+      rows.PutRow(SheetNameRowOf(
+          c, {.recordedFolder = c.recordedFolder, .recordedNote = c.recordedNote, .working = 1}));
       StoreLine(c);
       return;
     }
@@ -136,7 +118,7 @@ class Importer {
     if (c.displayFlag == 0) return;
     const std::optional<fs::path> image = FindSheetImageBelow(folder_, c.fileName);
     if (!image) return;
-    CKanri2ktn& rows = t_.catalogues.sheetNames;
+    CKanri2ktn& rows = targets_.catalogues.sheetNames;
     const int index = rows.FindRow(c.fileName, c.nameKey1, c.nameKey2);
     if (index < 0) return;
     const KANRI2KTN& row = rows.RowAt(static_cast<std::size_t>(index));
@@ -162,18 +144,20 @@ class Importer {
   // folder when its image lies in the import folder, else marked 2 with the
   // location recorded before.
   void ReplaceRow(SheetCandidate& c) {
-    CKanri2ktn& rows = t_.catalogues.sheetNames;
+    CKanri2ktn& rows = targets_.catalogues.sheetNames;
     const std::optional<fs::path> image = FindSheetImageBelow(folder_, c.fileName);
     if (image && c.displayFlag == 1) {
       if (const auto folder = RecordableFolderText(image->parent_path()))
         c.recordedFolder = *folder;
     }
-    KANRI2KTN row = RowFrom(c, rows.GetRow(c.fileName, c.nameKey1, c.nameKey2), image ? 1 : 2);
-    if (image) {
-      row.recordedFolder = c.recordedFolder;
-      row.recordedNote = c.recordedNote;
-    }
-    rows.PutRow(row);
+    const KANRI2KTN before = rows.GetRow(c.fileName, c.nameKey1, c.nameKey2);
+    rows.PutRow(SheetNameRowOf(c, image
+                                      ? SheetNameRowOptions{.recordedFolder = c.recordedFolder,
+                                                            .recordedNote = c.recordedNote,
+                                                            .working = 1}
+                                      : SheetNameRowOptions{.recordedFolder = before.recordedFolder,
+                                                            .recordedNote = before.recordedNote,
+                                                            .working = 2}));
   }
 
   // The line goes into the catalogue of the sheet's own frame type (the
@@ -185,27 +169,27 @@ class Importer {
     key.fileName = c.fileName;
     key.nameKey1 = c.nameKey1;
     key.nameKey2 = c.nameKey2;
-    MoveLineIntoCatalogue(t_.catalogues, key, t_.lookup);
+    MoveLineIntoCatalogue(targets_.catalogues, key, targets_.lookup);
   }
 
   std::string VolumeLabelOf(const fs::path& folder) {
     auto cached = labels_.find(folder);
     if (cached == labels_.end()) {
-      const std::string label = Utf8ToCp932(t_.drives.VolumeLabel(folder)).value_or("");
+      const std::string label = Utf8ToCp932(targets_.drives.VolumeLabel(folder)).value_or("");
       cached = labels_.emplace(folder, label).first;
     }
     return cached->second;
   }
 
   fs::path folder_;
-  ImportTargets& t_;
+  ImportTargets& targets_;
   CMapn before_;
   std::map<fs::path, std::string> labels_;
 };
 
 // A line whose file name could name no image and no bucket is left out.
 bool UsableFileName(const std::string& fileName) {
-  return IsPlainFileName(fileName) && HashArray::BucketOf(fileName).has_value();
+  return IsPlainFileName(fileName) && HashArray::BucketIndexOf(fileName).has_value();
 }
 
 }  // namespace

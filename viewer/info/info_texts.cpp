@@ -1,7 +1,7 @@
 #include "viewer/info/info_texts.h"
 
-#include "common/file_lookup.h"
 #include "common/sjis_text.h"
+#include "common/velmor_ini.h"
 
 namespace velmor {
 namespace {
@@ -31,8 +31,7 @@ InfoExplanations ReadInfoExplanations(const ProfileFile& profile) {
 }
 
 InfoExplanations LoadInfoExplanations(const std::filesystem::path& tableFolder) {
-  const auto ini = FindFileNoCase(tableFolder, "velmor.ini");
-  return ReadInfoExplanations(ini ? ProfileFile::Load(*ini) : ProfileFile::Parse({}));
+  return ReadInfoExplanations(LoadVelmorIni(tableFolder));
 }
 
 const std::string& DatumStatusText(const InfoExplanations& texts, std::int16_t datumStatus) {

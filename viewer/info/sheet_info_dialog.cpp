@@ -194,8 +194,8 @@ void ShowSheetInformation(const SheetState& sheet, int mapKind, const AppPaths& 
                          sheet.tokyoNwLat.seconds;
     const double nwLon = sheet.tokyoNwLon.degrees * 3600.0 + sheet.tokyoNwLon.minutes * 60.0 +
                          sheet.tokyoNwLon.seconds;
-    const SheetShiftResult shift =
-        LookupSheetShiftsUncached(settings, sheet.fileName, sheet.sheetCode, nwLat, nwLon);
+    const SheetShiftResult shift = LookupSheetShiftsUncached(
+        settings, sheet.fileName, sheet.sheetCode, {.longitude = nwLon, .latitude = nwLat});
     tokyoDivision = TokyoDivisionWorldTexts(sheet, shift.shifts);
   }
   const std::filesystem::path program = paths.programFolder;

@@ -5,7 +5,7 @@
 #include "catalogue/catalogue_writer.h"
 #include "catalogue/derived_values.h"
 #include "catalogue/kanri_file.h"
-#include "common/profile_file.h"
+#include "common/velmor_ini.h"
 
 namespace velmor {
 
@@ -30,8 +30,9 @@ SheetShiftResult ViewerCatalogues::LookupDisplayedSheet(const AppPaths& paths,
   const auto seconds = [](const DmsAngle& angle) {
     return angle.degrees * 3600.0 + angle.minutes * 60.0 + angle.seconds;
   };
-  return LookupSheetShifts(ShiftSettings(paths, mapKind), sheet.fileName, sheet.sheetCode,
-                           seconds(sheet.tokyoNwLat), seconds(sheet.tokyoNwLon), shiftCache_);
+  return LookupSheetShifts(
+      ShiftSettings(paths, mapKind), sheet.fileName, sheet.sheetCode,
+      {.longitude = seconds(sheet.tokyoNwLon), .latitude = seconds(sheet.tokyoNwLat)}, shiftCache_);
 }
 
 ShiftLookupSettings ViewerCatalogues::ShiftSettings(const AppPaths& paths, int mapKind) {
@@ -95,8 +96,7 @@ std::vector<std::string> ViewerCatalogues::WriteBasicFiles(const AppPaths& paths
   }
   if (keepAll) return messages;
 
-  const ProfileFile velmorIni =
-      ProfileFile::Load(std::filesystem::path(paths.tableFolder) / "velmor.ini");
+  const ProfileFile velmorIni = LoadVelmorIni(paths.tableFolder);
   const std::array<WriteOutcome, 3> outcomes = {
       WriteSheetNameFile(program_.sheetNames, folder, velmorIni),
       WriteCatalogueFile(program_.newFrame, folder / files[1].name, velmorIni),

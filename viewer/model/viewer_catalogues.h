@@ -84,7 +84,9 @@ class ViewerCatalogues {
   ProgramCatalogues program_;
   CDataKanri dataFolder_;
   Index regionIndex_;
-  ParameterFileCache shiftCache_;
+  // Single lookups (overlays, tools) see a changed parameter file from the
+  // next command or sheet opening on; every load checks the files itself.
+  ParameterFileCache shiftCache_{ParameterFileCache::FileChecks::kWhenAsked};
   int arrangement25000_ = 0;
   LegendStyles legendStyles_;  // of the legend in memory; the Open command reads them
   // What the basic files hold, known once the load ran or they were written.

@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "catalogue/kanri_layouts.h"
 #include "catalogue/kanri_text.h"
 #include "common/file_lookup.h"
 #include "viewer/opening/date_check.h"
@@ -24,9 +25,10 @@ constexpr const char* kKindFileNames[] = {"kanri.csv", "kanri2K.csv", "kanri2KZ.
 SheetShiftLookup ShiftLookupFor(SelectionSession& session, int mapKind) {
   ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(session.paths, mapKind);
   ParameterFileCache& cache = session.catalogues.shiftCache();
+  cache.CheckFilesAgain();  // opening a sheet is a user action
   return [settings, &cache](std::string_view full, std::string_view shortCode, double lat,
                             double lon) {
-    return LookupSheetShifts(settings, full, shortCode, lat, lon, cache);
+    return LookupSheetShifts(settings, full, shortCode, {.longitude = lon, .latitude = lat}, cache);
   };
 }
 
@@ -92,9 +94,9 @@ RecordLayout KanriLayoutOf(int mapKind) {
 const KANRI2K* FindCatalogueRecord(SelectionSession& session, const SheetCandidate& c) {
   ProgramCatalogues& program = session.catalogues.program();
   const HashArray& own = c.frameType == 1 ? program.newFrame.Records() : program.oldFrame.Records();
-  if (const KANRI2K* r = own.FindPointer(c.fileName, c.nameKey1, c.nameKey2)) return r;
+  if (const KANRI2K* r = own.FindStored(c.fileName, c.nameKey1, c.nameKey2)) return r;
   const KANRI2K* r =
-      session.catalogues.dataFolder().Records().FindPointer(c.fileName, c.nameKey1, c.nameKey2);
+      session.catalogues.dataFolder().Records().FindStored(c.fileName, c.nameKey1, c.nameKey2);
   return r != nullptr && r->frameType == c.frameType ? r : nullptr;
 }
 
@@ -115,8 +117,9 @@ std::array<double, 8> CornerSecondsAt(const std::vector<std::string_view>& f, st
 std::optional<SubSheet> SubSheetFromLine(const SheetState& sheet, std::string_view line,
                                          bool kanri2kz) {
   const std::vector<std::string_view> f = SplitKanriFields(line);
-  const std::size_t corners = 17;
-  const std::size_t origin = kanri2kz ? 91 : 11;
+  const KanriLayout& at = kanri2kz ? kLayoutKanri2kz : kLayoutNewFrame;
+  const auto corners = static_cast<std::size_t>(at.blocks.corners);
+  const auto origin = static_cast<std::size_t>(at.extraAngles);
   if (f.size() < corners + 24 || f.size() < origin + 6) return std::nullopt;
   const std::array<double, 8> printed = CornerSecondsAt(f, corners);
   const CornerShifts& d = sheet.shifts;

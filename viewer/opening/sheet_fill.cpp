@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/kanri_layouts.h"
 #include "catalogue/kanri_text.h"
+#include "catalogue/text_widths.h"
 #include "common/leading_number.h"
 #include "common/sjis_text.h"
 #include "geodesy/carry_seconds.h"
@@ -16,41 +18,34 @@
 namespace velmor {
 namespace {
 
-// Text widths of SheetState, in bytes without the terminator.
+// A record's first field is cut here before the file names are taken.
 constexpr std::size_t kFirstFieldBytes = 180;
-constexpr std::size_t kFileNameBytes = 199;
-constexpr std::size_t kCodeBytes = 39;
-constexpr std::size_t kNameBytes = 29;
-constexpr std::size_t kName234Bytes = 49;
-constexpr std::size_t kShortTextBytes = 19;
 
-struct LayoutPositions {
-  std::size_t codeLength;
-  std::array<int, 4> names;    // name, name2, name3, name4; -1 none
-  int northernStyle;           // -1 none
-  std::array<int, 7> history;  // slots 1 to 7; -1 none
-  int corners;                 // 24 fields
-  int pixels;                  // 8 fields
-  int directionFlags;          // 8 fields; -1: from the sheet code table
-  int fileCreationDate;
-  int basicCorners;  // 24 fields, new-frame sheets; -1 none
-  int declination;   // degrees, minutes of the world-datum record; -1 none
-};
-
-constexpr LayoutPositions PositionsOf(RecordLayout layout) {
+const KanriLayout& LayoutOf(RecordLayout layout) {
   switch (layout) {
     case RecordLayout::kKanri25000:
-      return {6, {1, 2, 3, 4}, -1, {5, 6, 7, 8, 9, 10, 11}, 12, 44, 52, 60, -1, 61};
+      return kLayoutKanri25000;
     case RecordLayout::kKanri50000:
-      return {6, {1, 2, 3, 4}, 5, {6, 7, 8, 9, -1, -1, 10}, 11, 43, 51, 59, -1, 60};
+      return kLayoutKanri50000;
     case RecordLayout::kKanri200000:
-      return {4, {1, 2, 3, -1}, -1, {4, -1, 5, 6, -1, -1, 7}, 8, 40, -1, 48, -1, -1};
+      return kLayoutKanri200000;
     case RecordLayout::kNewFrame:
-      return {6, {4, 5, 6, 7}, -1, {8, 9, -1, -1, -1, -1, 10}, 17, 49, 57, 98, 65, 99};
+      return kLayoutNewFrame;
     case RecordLayout::kOldFrame:
-      return {6, {2, 3, 4, 5}, -1, {6, 7, 8, 9, 10, 11, 12}, 13, 45, 54, 62, -1, 63};
+      break;
   }
-  return {6, {-1, -1, -1, -1}, -1, {-1, -1, -1, -1, -1, -1, -1}, 0, 0, -1, -1, -1, -1};
+  return kLayoutOldFrame;
+}
+
+// The record field of each history slot 1 to 7 (-1 none): the four survey
+// fields, the two further history fields, then the publication date. The
+// three history texts of a 1:200,000 record go into slots 1, 3 and 4.
+std::array<int, 7> HistoryPositions(const KanriLayout& at, bool sheet200000) {
+  if (sheet200000) {
+    return {at.survey[0], -1, at.survey[1], at.survey[2], -1, -1, at.publicationDate};
+  }
+  return {at.survey[0],         at.survey[1],         at.survey[2],      at.survey[3],
+          at.furtherHistory[0], at.furtherHistory[1], at.publicationDate};
 }
 
 class Fields {
@@ -187,7 +182,7 @@ void SetFileNames(SheetState& sheet, std::string_view firstField, std::size_t co
     sheet.sheetCode = sheet.fileName;
     sheet.altFileName = sheet.fileName;
   } else {
-    sheet.sheetCode = std::string(CutToByteWidth(field.substr(0, codeLength), kCodeBytes));
+    sheet.sheetCode = std::string(CutToByteWidth(field.substr(0, codeLength), kSheetCodeBytes));
     sheet.altFileName = std::string(field.substr(codeLength));
   }
 }
@@ -250,8 +245,9 @@ void Set200000SideFlags(SheetState& sheet) {
 void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view line,
                         bool worldRecord, std::optional<std::string_view> worldCompanion,
                         const SheetShiftLookup& lookup) {
-  const LayoutPositions pos = PositionsOf(layout);
+  const KanriLayout& at = LayoutOf(layout);
   const bool whole = layout == RecordLayout::kKanri200000;
+  const std::array<int, 7> history = HistoryPositions(at, whole);
   const Fields f(line);
   ClearSideFlags(sheet);
   sheet.name.clear();
@@ -265,24 +261,24 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
   sheet.basicSectionSeconds = {};
   sheet.declinationDegrees = 0;
   sheet.declinationMinutes = 0;
-  SetFileNames(sheet, f[0], pos.codeLength);
+  SetFileNames(sheet, f[at.fileName], at.sheetCodeLength);
   std::string* names[4] = {&sheet.name, &sheet.name2, &sheet.name3, &sheet.name4};
   for (int i = 0; i < 4; ++i) {
-    if (pos.names[i] >= 0) *names[i] = f.Text(pos.names[i], i == 0 ? kNameBytes : kName234Bytes);
+    if (at.names[i] >= 0) *names[i] = f.Text(at.names[i], i == 0 ? kNameBytes : kFreeTextBytes);
   }
-  if (pos.northernStyle >= 0) sheet.northernStyleFlag = ReadInt16(f[pos.northernStyle]);
+  if (at.northernIslands >= 0) sheet.northernStyleFlag = ReadInt16(f[at.northernIslands]);
   for (int slot = 0; slot < 7; ++slot) {
-    if (pos.history[slot] >= 0) sheet.history[slot] = f.Text(pos.history[slot], kShortTextBytes);
+    if (history[slot] >= 0) sheet.history[slot] = f.Text(history[slot], kHistoryBytes);
   }
 
-  const std::array<double, 8> recordSeconds = CornerSeconds(f, pos.corners);
+  const std::array<double, 8> recordSeconds = CornerSeconds(f, at.blocks.corners);
   std::array<double, 8> tokyo{};
   std::array<double, 8> world{};
   // The basic division corners are given in the datum of the record's frame
   // corners and are kept in the Tokyo datum of SheetFrame.
   std::array<double, 8> basicTokyo{};
-  const bool hasBasic = pos.basicCorners >= 0;
-  if (hasBasic) basicTokyo = CornerSeconds(f, pos.basicCorners);
+  const bool hasBasic = at.secondCorners >= 0;
+  if (hasBasic) basicTokyo = CornerSeconds(f, at.secondCorners);
   if (worldRecord) {
     const SheetShiftResult shift =
         lookup(sheet.fileName, sheet.sheetCode, recordSeconds[0], recordSeconds[1]);
@@ -291,24 +287,24 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
     world = recordSeconds;
     sheet.tokyoNwLat = AngleFrom(nw[0]);
     sheet.tokyoNwLon = AngleFrom(nw[1]);
-    sheet.worldNwLat = AngleFromFields(f, pos.corners);
-    sheet.worldNwLon = AngleFromFields(f, pos.corners + 3);
-    sheet.fileCreationDate = f.Text(pos.fileCreationDate, kShortTextBytes);
-    SetDeclination(sheet, f, pos.declination);
+    sheet.worldNwLat = AngleFromFields(f, at.blocks.corners);
+    sheet.worldNwLon = AngleFromFields(f, at.blocks.corners + 3);
+    sheet.fileCreationDate = f.Text(at.fileCreationDate, kHistoryBytes);
+    SetDeclination(sheet, f, at.declination);
     sheet.datumStatus = 0;
     sheet.shifts = shift.shifts;
     if (hasBasic) basicTokyo = ShiftCorners(basicTokyo, shift.shifts, -1, whole, nullptr);
   } else {
     tokyo = recordSeconds;
-    sheet.tokyoNwLat = AngleFromFields(f, pos.corners);
-    sheet.tokyoNwLon = AngleFromFields(f, pos.corners + 3);
+    sheet.tokyoNwLat = AngleFromFields(f, at.blocks.corners);
+    sheet.tokyoNwLon = AngleFromFields(f, at.blocks.corners + 3);
     if (worldCompanion) {
       const Fields w(*worldCompanion);
-      world = CornerSeconds(w, pos.corners);
-      sheet.worldNwLat = AngleFromFields(w, pos.corners);
-      sheet.worldNwLon = AngleFromFields(w, pos.corners + 3);
-      sheet.fileCreationDate = w.Text(pos.fileCreationDate, kShortTextBytes);
-      SetDeclination(sheet, w, pos.declination);
+      world = CornerSeconds(w, at.blocks.corners);
+      sheet.worldNwLat = AngleFromFields(w, at.blocks.corners);
+      sheet.worldNwLon = AngleFromFields(w, at.blocks.corners + 3);
+      sheet.fileCreationDate = w.Text(at.fileCreationDate, kHistoryBytes);
+      SetDeclination(sheet, w, at.declination);
       sheet.datumStatus = 0;
       sheet.shifts = ShiftsBetween(tokyo, world);
     } else {
@@ -324,12 +320,12 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
   SetTexts(sheet.tokyoLatText, sheet.tokyoLonText, tokyo);
   SetTexts(sheet.worldLatText, sheet.worldLonText, world);
   if (hasBasic) {
-    SetTexts(sheet.basicLatText, sheet.basicLonText, CornerSeconds(f, pos.basicCorners));
+    SetTexts(sheet.basicLatText, sheet.basicLonText, CornerSeconds(f, at.secondCorners));
     sheet.basicSectionSeconds = GeoCorners(basicTokyo);
   }
-  sheet.cornerPx = PixelCorners(f, pos.pixels);
-  if (pos.directionFlags >= 0) {
-    SetDirectionFlags(sheet, f, pos.directionFlags);
+  sheet.cornerPx = PixelCorners(f, at.blocks.pixels);
+  if (at.extensionFlags >= 0) {
+    SetDirectionFlags(sheet, f, at.extensionFlags);
   } else {
     Set200000SideFlags(sheet);
   }
@@ -337,21 +333,27 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
 }
 
 void FillFromKanri2kzLine(SheetState& sheet, std::string_view line) {
-  constexpr int kTokyoCorners = 17, kPixels = 49, kWorldCorners = 66;
+  constexpr const KanriLayout& at = kLayoutKanri2kz;
+  constexpr int kTokyoCorners = at.blocks.corners, kPixels = at.blocks.pixels,
+                kWorldCorners = at.secondCorners;
   const Fields f(line);
   auto set = [&](int i, std::string& field, std::size_t width) {
     if (f.Has(i)) field = f.Text(i, width);
   };
-  set(0, sheet.sheetCode, kCodeBytes);
-  if (f.Has(1)) sheet.fileName = std::string(CutToByteWidth(f[1], kFirstFieldBytes));
-  set(2, sheet.altFileName, kFileNameBytes);
-  set(4, sheet.name, kNameBytes);
-  set(5, sheet.name2, kName234Bytes);
-  set(6, sheet.name3, kName234Bytes);
-  set(7, sheet.history[0], kShortTextBytes);
-  set(8, sheet.history[2], kShortTextBytes);
-  set(9, sheet.history[3], kShortTextBytes);
-  set(10, sheet.history[6], kShortTextBytes);
+  set(at.sheetCode, sheet.sheetCode, kSheetCodeBytes);
+  if (f.Has(at.fileName)) {
+    sheet.fileName = std::string(CutToByteWidth(f[at.fileName], kFirstFieldBytes));
+  }
+  set(at.altFileName, sheet.altFileName, kFileNameBytes);
+  set(at.names[0], sheet.name, kNameBytes);
+  set(at.names[1], sheet.name2, kFreeTextBytes);
+  set(at.names[2], sheet.name3, kFreeTextBytes);
+  // History slots 1, 3, 4 and the publication date in slot 7, as for a
+  // 1:200,000 kanri.csv record.
+  const std::array<int, 7> history = HistoryPositions(at, true);
+  for (std::size_t slot = 0; slot < history.size(); ++slot) {
+    if (history[slot] >= 0) set(history[slot], sheet.history[slot], kHistoryBytes);
+  }
 
   // Corners kept from before when a block is cut off: the rectangle of the
   // bounds already held.

@@ -11,10 +11,10 @@
 #include "platform/prompter.h"
 #include "viewer/display/image_buffer.h"
 #include "viewer/model/app_paths.h"
+#include "viewer/model/display_records.h"
 #include "viewer/output/bitmap_range.h"
 #include "viewer/output/bmp_dialog_logic.h"
 #include "viewer/output/bmp_output_settings.h"
-#include "viewer/view/display_records.h"
 
 class QWidget;
 

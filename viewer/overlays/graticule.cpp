@@ -117,7 +117,8 @@ InsetLayout LayOutInset(const SheetState& sheet, const OverlayView& view, const 
   const SheetFrame& fr = sheet.frame;
   const double s = fr.lonSpan > 0.0 ? (inset.printed.x0 - fr.west) / fr.lonSpan : 0.0;
   const double t = fr.latSpan > 0.0 ? (inset.printed.y0 - fr.south) / fr.latSpan : 0.0;
-  const PointShift shift = InterpolateShift(view.lookup ? *view.lookup : sheet.shifts, s, t);
+  const PointShift shift =
+      InterpolateShift(view.lookup ? *view.lookup : sheet.shifts, {.s = s, .t = t});
   const double lonP = inset.printed.x0 + shift.lonShift;
   const double latP = inset.printed.y0 + shift.latShift;
   const double k = view.mapping.scale > 0.0 ? view.mapping.scale : 1.0;

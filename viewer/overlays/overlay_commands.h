@@ -10,9 +10,9 @@
 
 #include "geodesy/sheet_shifts.h"
 #include "platform/prompter.h"
+#include "viewer/model/display_records.h"
 #include "viewer/overlays/declination_lines.h"
 #include "viewer/overlays/mesh_lines.h"
-#include "viewer/view/display_records.h"
 
 namespace velmor {
 

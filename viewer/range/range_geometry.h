@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "geodesy/sheet_frame.h"
+#include "viewer/model/view_state.h"
 #include "viewer/output/bitmap_range.h"
-#include "viewer/view/view_state.h"
 
 namespace velmor {
 

@@ -6,7 +6,7 @@
 #include <QPoint>
 
 #include "geodesy/sheet_frame.h"
-#include "viewer/view/view_state.h"
+#include "viewer/model/view_state.h"
 
 class QPainter;
 

@@ -8,8 +8,8 @@
 
 #include "geodesy/sheet_frame.h"
 #include "platform/prompter.h"
+#include "viewer/model/display_records.h"
 #include "viewer/output/bitmap_range.h"
-#include "viewer/view/display_records.h"
 
 namespace velmor {
 

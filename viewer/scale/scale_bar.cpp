@@ -31,14 +31,14 @@ constexpr int kMeasuredPixels = 200;
 
 }  // namespace
 
-std::optional<ScaleClass> ScaleClassFor(double metresPer200Pixels) {
+std::optional<ScaleClass> ScaleClassForMetresPer200Pixels(double metresPer200Pixels) {
   for (const ClassRow& row : kClasses) {
     if (metresPer200Pixels > row.above) return row.scaleClass;
   }
   return std::nullopt;
 }
 
-std::optional<ScaleClass> ScaleClassOf(std::int16_t hundredMetres) {
+std::optional<ScaleClass> ScaleClassWithHundredMetres(std::int16_t hundredMetres) {
   for (const ClassRow& row : kClasses) {
     if (row.scaleClass.hundredMetres == hundredMetres) return row.scaleClass;
   }
@@ -75,7 +75,7 @@ std::optional<double> MeasureMetresPer200Pixels(const SheetFrame& frame, const V
     const double longitude = frame.west + f.s * frame.lonSpan + 0.05;
     const double latitude = frame.south + f.t * frame.latSpan + 0.05;
     const std::optional<PlanePosition> projected =
-        ProjectToPlane(latitude / 3600.0, longitude / 3600.0, frame.west);
+        ProjectToPlane(InDegrees({.longitude = longitude, .latitude = latitude}), frame.west);
     if (!projected) return std::nullopt;
     plane[static_cast<std::size_t>(i++)] = projected->point;
   }
@@ -89,11 +89,10 @@ bool RecomputeScaleBar(ViewState& view, const SheetFrame& frame, ScrollPoint scr
                             view.displayMode != DisplayMode::kMagnified)) {
     return false;
   }
-  const std::optional<double> metres =
-      MeasureMetresPer200Pixels(frame, MappingOf(view, scroll), view.clientWidth,
-                                view.clientHeight);
+  const std::optional<double> metres = MeasureMetresPer200Pixels(
+      frame, MappingOf(view, scroll), view.clientWidth, view.clientHeight);
   if (!metres) return false;
-  const std::optional<ScaleClass> scaleClass = ScaleClassFor(*metres);
+  const std::optional<ScaleClass> scaleClass = ScaleClassForMetresPer200Pixels(*metres);
   if (!scaleClass) return false;
   view.overlays.scaleClass = scaleClass->hundredMetres;
   view.overlays.scaleBarLength = ScaleBarLengthFor(scaleClass->hundredMetres, *metres);

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "geodesy/sheet_frame.h"
-#include "viewer/view/view_state.h"
+#include "viewer/model/view_state.h"
 
 namespace velmor {
 
@@ -21,11 +21,11 @@ struct ScaleClass {
 
 // The class for a view in which 200 pixels measure `metresPer200Pixels`;
 // none when that is 190 m or less (or not a number).
-std::optional<ScaleClass> ScaleClassFor(double metresPer200Pixels);
+std::optional<ScaleClass> ScaleClassForMetresPer200Pixels(double metresPer200Pixels);
 
 // The class with the given length; none for 0 (not computed yet) and for
 // lengths that are no class.
-std::optional<ScaleClass> ScaleClassOf(std::int16_t hundredMetres);
+std::optional<ScaleClass> ScaleClassWithHundredMetres(std::int16_t hundredMetres);
 
 // The bar length in view pixels: of the whole numbers next to the exact
 // length, the one whose distance differs least from the class length; the

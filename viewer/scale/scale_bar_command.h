@@ -6,7 +6,7 @@
 
 #include "platform/prompter.h"
 #include "viewer/model/sheet_state.h"
-#include "viewer/view/view_state.h"
+#include "viewer/model/view_state.h"
 
 namespace velmor {
 

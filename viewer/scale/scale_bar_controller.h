@@ -9,8 +9,8 @@
 
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
+#include "viewer/model/display_records.h"
 #include "viewer/scale/scale_window.h"
-#include "viewer/view/display_records.h"
 #include "viewer/view/map_view.h"
 
 namespace velmor {

@@ -11,7 +11,7 @@ OverlayDrawing ScaleBarDrawing(std::int16_t hundredMetres, int barLength, int cl
   OverlayDrawing drawing;
   drawing.pen = {0, 0, 255};
   drawing.text = {0, 0, 0};
-  const std::optional<ScaleClass> scaleClass = ScaleClassOf(hundredMetres);
+  const std::optional<ScaleClass> scaleClass = ScaleClassWithHundredMetres(hundredMetres);
   if (!scaleClass) return drawing;
   const int length = barLength;
   const int h = textHeight;

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "platform/prompter.h"
-#include "viewer/view/view_state.h"
+#include "viewer/model/view_state.h"
 
 namespace velmor {
 

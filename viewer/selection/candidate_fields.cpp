@@ -7,7 +7,6 @@
 #include "catalogue/kanri_file.h"
 #include "catalogue/kanri_text.h"
 #include "common/leading_number.h"
-#include "common/sjis_text.h"
 
 namespace velmor {
 namespace {
@@ -116,10 +115,6 @@ std::optional<DataFile> ReadDataFile(const std::filesystem::path& path) {
     file.lines.push_back(DataLine{lines[i], static_cast<std::int16_t>(index)});
   }
   return file;
-}
-
-std::string Cut(std::string_view text, std::size_t maxBytes) {
-  return std::string(CutToByteWidth(text, maxBytes));
 }
 
 }  // namespace velmor

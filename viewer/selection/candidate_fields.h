@@ -71,7 +71,4 @@ struct DataFile {
 };
 std::optional<DataFile> ReadDataFile(const std::filesystem::path& path);
 
-// A text cut to a buffer width without splitting a two-byte character.
-std::string Cut(std::string_view text, std::size_t maxBytes);
-
 }  // namespace velmor

@@ -2,30 +2,23 @@
 
 #include <array>
 
-#include <vector>
-
-#include "catalogue/kanri_text.h"
+#include "catalogue/text_widths.h"
+#include "common/sjis_text.h"
 #include "viewer/selection/candidate_fields.h"
 
 namespace velmor {
 namespace {
 
-// Buffer widths of a candidate (terminator excluded).
-constexpr std::size_t kNameBytes = 29;
-constexpr std::size_t kFreeTextBytes = 49;
-constexpr std::size_t kHistoryBytes = 19;
-constexpr std::size_t kFileNameBytes = 199;
-constexpr std::size_t kSheetCodeBytes = 39;
-
 // The readers of plain management files cut one byte shorter than the
 // buffers: names at 28 bytes, free texts at 48, survey and date fields at 18.
-constexpr std::size_t kPlainNameBytes = 28;
-constexpr std::size_t kPlainFreeTextBytes = 48;
-constexpr std::size_t kPlainHistoryBytes = 18;
+constexpr std::size_t kPlainNameBytes = kNameBytes - 1;
+constexpr std::size_t kPlainFreeTextBytes = kFreeTextBytes - 1;
+constexpr std::size_t kPlainHistoryBytes = kHistoryBytes - 1;
 
 // Code lengths of the first field of a plain management file line.
-constexpr std::size_t kCode25000And50000 = 6;
-constexpr std::size_t kCode200000 = 4;
+constexpr std::size_t kCode25000And50000 = kLayoutKanri25000.sheetCodeLength;
+constexpr std::size_t kCode200000 = kLayoutKanri200000.sheetCodeLength;
+static_assert(kLayoutKanri50000.sheetCodeLength == kCode25000And50000);
 
 // fileName, sheetCode and altFileName from the first field of a plain
 // management file line. The catalogue's records keep the first characters of
@@ -34,9 +27,9 @@ constexpr std::size_t kCode200000 = 4;
 // code as the alternative file name.
 void SetFileNames(SheetCandidate& e, std::string_view firstField, std::size_t codeLength) {
   const FirstField names = SplitFirstField(firstField, codeLength);
-  e.fileName = Cut(names.fileName, kFileNameBytes);
-  e.sheetCode = Cut(names.sheetCode, kSheetCodeBytes);
-  e.altFileName = Cut(names.altFileName, kFileNameBytes);
+  e.fileName = CutToByteWidth(names.fileName, kFileNameBytes);
+  e.sheetCode = CutToByteWidth(names.sheetCode, kSheetCodeBytes);
+  e.altFileName = CutToByteWidth(names.altFileName, kFileNameBytes);
 }
 
 // The corners of a plain management file line in grid units. World-datum
@@ -59,12 +52,12 @@ std::array<GridPoint, 4> CornerGrid(const CornerTexts& corners, std::string_view
 // has, cut to the dialogs' widths.
 void SetPlainTexts(SheetCandidate& e, std::array<std::string_view, 3> names,
                    std::array<std::string_view, 3> survey) {
-  e.name = Cut(names[0], kPlainNameBytes);
-  e.name2 = Cut(names[1], kPlainFreeTextBytes);
-  e.name3 = Cut(names[2], kPlainFreeTextBytes);
-  e.surveyBasic = Cut(survey[0], kPlainHistoryBytes);
-  e.surveyResurvey = Cut(survey[1], kPlainHistoryBytes);
-  e.surveyRevision = Cut(survey[2], kPlainHistoryBytes);
+  e.name = CutToByteWidth(names[0], kPlainNameBytes);
+  e.name2 = CutToByteWidth(names[1], kPlainFreeTextBytes);
+  e.name3 = CutToByteWidth(names[2], kPlainFreeTextBytes);
+  e.surveyBasic = CutToByteWidth(survey[0], kPlainHistoryBytes);
+  e.surveyResurvey = CutToByteWidth(survey[1], kPlainHistoryBytes);
+  e.surveyRevision = CutToByteWidth(survey[2], kPlainHistoryBytes);
 }
 
 }  // namespace
@@ -75,18 +68,18 @@ SheetCandidate CandidateFromRecord(const KANRI2K& r) {
   e.displayFlag = r.displayFlag;
   e.nameKey1 = r.nameKey1;
   e.nameKey2 = r.nameKey2;
-  e.name = Cut(r.name, kNameBytes);
-  e.name2 = Cut(r.name2, kFreeTextBytes);
-  e.name3 = Cut(r.name3, kFreeTextBytes);
-  e.name4 = Cut(r.name4, kFreeTextBytes);
-  e.surveyBasic = Cut(r.surveyBasic, kHistoryBytes);
-  e.surveyResurvey = Cut(r.surveyResurvey, kHistoryBytes);
-  e.surveyRevision = Cut(r.surveyRevision, kHistoryBytes);
-  e.surveyPartial = Cut(r.surveyPartial, kHistoryBytes);
-  e.publicationDate = Cut(r.publicationDate, kHistoryBytes);
-  e.fileCreationDate = Cut(r.fileCreationDate, kHistoryBytes);
+  e.name = CutToByteWidth(r.name, kNameBytes);
+  e.name2 = CutToByteWidth(r.name2, kFreeTextBytes);
+  e.name3 = CutToByteWidth(r.name3, kFreeTextBytes);
+  e.name4 = CutToByteWidth(r.name4, kFreeTextBytes);
+  e.surveyBasic = CutToByteWidth(r.surveyBasic, kHistoryBytes);
+  e.surveyResurvey = CutToByteWidth(r.surveyResurvey, kHistoryBytes);
+  e.surveyRevision = CutToByteWidth(r.surveyRevision, kHistoryBytes);
+  e.surveyPartial = CutToByteWidth(r.surveyPartial, kHistoryBytes);
+  e.publicationDate = CutToByteWidth(r.publicationDate, kHistoryBytes);
+  e.fileCreationDate = CutToByteWidth(r.fileCreationDate, kHistoryBytes);
   SetFileNames(e, r.fileName, kCode25000And50000);
-  if (!r.sheetCode.empty()) e.sheetCode = Cut(r.sheetCode, kSheetCodeBytes);
+  if (!r.sheetCode.empty()) e.sheetCode = CutToByteWidth(r.sheetCode, kSheetCodeBytes);
   e.corners = TokyoCornerGrid(r.corners);
   e.swCorner = r.swCorner;
   e.neCorner = r.neCorner;
@@ -100,12 +93,12 @@ SheetCandidate CandidateFromKanriRecord(const KANRI2K& r, const CornerDatumOf& d
   e.frameType = 0;
   SetFileNames(e, r.fileName, kCode25000And50000);
   SetPlainTexts(e, {r.name, r.name2, r.name3}, {r.surveyBasic, r.surveyResurvey, r.surveyRevision});
-  e.name4 = Cut(r.name4, kPlainFreeTextBytes);
-  e.surveyPartial = Cut(r.surveyPartial, kPlainHistoryBytes);
-  e.publicationDate = Cut(r.publicationDate, kPlainHistoryBytes);
+  e.name4 = CutToByteWidth(r.name4, kPlainFreeTextBytes);
+  e.surveyPartial = CutToByteWidth(r.surveyPartial, kPlainHistoryBytes);
+  e.publicationDate = CutToByteWidth(r.publicationDate, kPlainHistoryBytes);
   // Only the world-datum layout has the file creation date; position 60 of
   // a shorter Tokyo-datum line repeats its last field.
-  if (datum.world) e.fileCreationDate = Cut(r.fileCreationDate, kPlainHistoryBytes);
+  if (datum.world) e.fileCreationDate = CutToByteWidth(r.fileCreationDate, kPlainHistoryBytes);
   e.corners = CornerGrid(r.corners, r.fileName, e.sheetCode, datum);
   e.sourceLine = r.sourceLine;
   return e;
@@ -116,9 +109,9 @@ SheetCandidate CandidateFrom50000Line(const Sheet50000Line& s, const CornerDatum
   e.frameType = 0;
   SetFileNames(e, s.fileName, kCode25000And50000);
   SetPlainTexts(e, {s.name, s.name2, s.name3}, {s.survey[0], s.survey[1], s.survey[2]});
-  e.name4 = Cut(s.name4, kPlainFreeTextBytes);
-  e.surveyPartial = Cut(s.survey[3], kPlainHistoryBytes);
-  e.publicationDate = Cut(s.publicationDate, kPlainHistoryBytes);
+  e.name4 = CutToByteWidth(s.name4, kPlainFreeTextBytes);
+  e.surveyPartial = CutToByteWidth(s.survey[3], kPlainHistoryBytes);
+  e.publicationDate = CutToByteWidth(s.publicationDate, kPlainHistoryBytes);
   e.corners = CornerGrid(s.corners, s.fileName, e.sheetCode, datum);
   return e;
 }
@@ -129,7 +122,7 @@ SheetCandidate CandidateFrom200000Line(const Sheet200000Line& s, const CornerDat
   e.displayFlag = 1;
   SetFileNames(e, s.fileName, kCode200000);
   SetPlainTexts(e, {s.name, s.name2, s.name3}, {s.history[0], s.history[1], s.history[2]});
-  e.publicationDate = Cut(s.history[3], kPlainHistoryBytes);
+  e.publicationDate = CutToByteWidth(s.history[3], kPlainHistoryBytes);
   e.corners = CornerGrid(s.corners, s.fileName, e.sheetCode, datum);
   return e;
 }
@@ -138,22 +131,15 @@ SheetCandidate CandidateFromKanri2kzLine(std::string_view line) {
   const Kanri2kzLine s = ParseKanri2kzLine(line);
   SheetCandidate e;
   e.frameType = 0;
-  e.sheetCode = Cut(s.sheetCode, kSheetCodeBytes);
-  e.fileName = Cut(s.fileName, kFileNameBytes);
-  e.altFileName = Cut(s.altFileName, kFileNameBytes);
+  e.sheetCode = CutToByteWidth(s.sheetCode, kSheetCodeBytes);
+  e.fileName = CutToByteWidth(s.fileName, kFileNameBytes);
+  e.altFileName = CutToByteWidth(s.altFileName, kFileNameBytes);
   SetPlainTexts(e, {s.name, s.name2, s.name3}, {s.history[0], s.history[1], s.history[2]});
-  e.publicationDate = Cut(s.history[3], kPlainHistoryBytes);
+  e.publicationDate = CutToByteWidth(s.history[3], kPlainHistoryBytes);
   e.corners = TokyoCornerGrid(s.tokyoCorners);
-  // The display flag (position 3) and the name keys of the insets
-  // (positions 11 and 12) are not part of the catalogue's kanri2kz.csv
-  // record; the dialog reads them from the line itself.
-  const std::vector<std::string_view> fields = SplitKanriFields(line);
-  auto field = [&fields](std::size_t i) {
-    return i < fields.size() ? fields[i] : std::string_view{};
-  };
-  e.displayFlag = ReadInt16(field(3));
-  e.nameKey1 = ReadNameKey(field(11));
-  e.nameKey2 = ReadNameKey(field(12));
+  e.displayFlag = s.displayFlag;
+  e.nameKey1 = s.nameKey1;
+  e.nameKey2 = s.nameKey2;
   return e;
 }
 

@@ -10,7 +10,10 @@
 #include "catalogue/kanri_text.h"
 #include "catalogue/region_merge.h"
 #include "catalogue/sheet_name_list.h"
+#include "catalogue/sheet_name_row.h"
+#include "catalogue/text_widths.h"
 #include "common/map_kind.h"
+#include "common/sjis_text.h"
 #include "viewer/selection/candidate_records.h"
 
 namespace velmor {
@@ -32,27 +35,18 @@ struct Building {
   std::vector<MergeCandidate> merge;  // parallel to list entries while only data-folder ones
 };
 
-// The record stored for a sheet in the viewer's catalogue of its frame type,
-// under the sheet's own name keys: an inset (分図) is stored apart from its
-// displayed sheet, with the frame it is printed in.
-const KANRI2K* StoredRecord(const ProgramCatalogues& program, std::int16_t frameType,
-                            std::string_view fileName, std::int16_t nameKey1,
-                            std::int16_t nameKey2) {
-  const CKanri2k& catalogue = frameType == 1 ? program.newFrame : program.oldFrame;
-  return catalogue.Records().FindPointer(fileName, nameKey1, nameKey2);
-}
-
 // Source 1: the rows of the sheet-name list that lie in the region.
 void FromProgramCatalogues(CandidateList& list, std::int32_t region,
                            const Candidates25000Context& c) {
   for (const KANRI2KTN& row : c.program.sheetNames.Rows()) {
     if (list.entries.size() >= kMax) break;
-    const KANRI2K* record =
-        StoredRecord(c.program, row.frameType, row.fileName, row.nameKey1, row.nameKey2);
+    // An inset (分図) is stored apart from its displayed sheet, with the
+    // frame it is printed in.
+    const KANRI2K* record = StoredRecordOf(c.program, row, InsetRecord::kOwnKeys);
     if (record == nullptr || RegionOfSheetNumber(record->fileName) != region) continue;
     SheetCandidate entry = CandidateFromRecord(*record);
-    entry.recordedFolder = Cut(row.recordedFolder, 399);
-    entry.recordedNote = Cut(row.recordedNote, 399);
+    entry.recordedFolder = CutToByteWidth(row.recordedFolder, kLocationBytes);
+    entry.recordedNote = CutToByteWidth(row.recordedNote, kLocationBytes);
     entry.recordSource = 1;
     entry.folderCodes[4] = region;
     list.entries.push_back(std::move(entry));
@@ -127,10 +121,10 @@ std::vector<MAPNAME> SheetNameFileRows(const Candidates25000Context& c) {
 // The names of a sheet as its row in the sheet-name file gives them (the
 // record files hold no quoted texts, so only there can a name hold a comma).
 void TakeListedNames(SheetCandidate& entry, const MAPNAME& row) {
-  entry.name = Cut(row.name, 29);
-  entry.name2 = Cut(row.name2, 49);
-  entry.name3 = Cut(row.name3, 49);
-  entry.name4 = Cut(row.name4, 49);
+  entry.name = CutToByteWidth(row.name, kNameBytes);
+  entry.name2 = CutToByteWidth(row.name2, kFreeTextBytes);
+  entry.name3 = CutToByteWidth(row.name3, kFreeTextBytes);
+  entry.name4 = CutToByteWidth(row.name4, kFreeTextBytes);
 }
 
 // Source 2: the records of kanri2kw.csv and kanri2kn.csv of the region.
@@ -230,22 +224,6 @@ void FromKanriFiles(Building& b, std::int32_t region, const Candidates25000Conte
   }
 }
 
-// A sheet-name row for a sheet read from a plain management file.
-KANRI2KTN RowOf(const SheetCandidate& e) {
-  KANRI2KTN row;
-  row.frameType = 0;
-  row.fileName = e.fileName;
-  row.displayFlag = 1;
-  row.name = e.name;
-  row.name2 = e.name2;
-  row.name3 = e.name3;
-  row.name4 = e.name4;
-  row.sheetCode = e.sheetCode;
-  row.mapKindText = std::string(MapKindText(kMapKind25000));
-  row.publicationDate = e.publicationDate;
-  return row;
-}
-
 // The texts of a merge record that a newer stored row replaces.
 struct MergedTexts {
   std::string name, name2, name3, name4, sheetCode, publicationDate;
@@ -260,7 +238,7 @@ MergedTexts TextsOf(const KANRI2K& r) {
 // that of its own record, not of the displayed sheet the row was found by.
 void TakeOwnFrame(SheetCandidate& e, const ProgramCatalogues& program) {
   if (e.frameType != 1 || e.displayFlag == 1) return;
-  const KANRI2K* own = StoredRecord(program, 1, e.fileName, e.nameKey1, e.nameKey2);
+  const KANRI2K* own = program.newFrame.Records().FindStored(e.fileName, e.nameKey1, e.nameKey2);
   if (own == nullptr) return;
   const SheetCandidate framed = CandidateFromRecord(*own);
   e.corners = framed.corners;
@@ -285,21 +263,23 @@ void MergeWithCatalogues(Building& b, std::int32_t region, const Candidates25000
     // Texts as read stay (with the names of the sheet-name file); those of a
     // newer stored row replace them.
     if (TextsOf(m.record) != read[i]) {
-      e.name = Cut(m.record.name, 29);
-      e.name2 = Cut(m.record.name2, 49);
-      e.name3 = Cut(m.record.name3, 49);
-      e.name4 = Cut(m.record.name4, 49);
-      if (!m.record.sheetCode.empty()) e.sheetCode = Cut(m.record.sheetCode, 39);
-      e.publicationDate = Cut(m.record.publicationDate, 19);
+      e.name = CutToByteWidth(m.record.name, kNameBytes);
+      e.name2 = CutToByteWidth(m.record.name2, kFreeTextBytes);
+      e.name3 = CutToByteWidth(m.record.name3, kFreeTextBytes);
+      e.name4 = CutToByteWidth(m.record.name4, kFreeTextBytes);
+      if (!m.record.sheetCode.empty())
+        e.sheetCode = CutToByteWidth(m.record.sheetCode, kSheetCodeBytes);
+      e.publicationDate = CutToByteWidth(m.record.publicationDate, kHistoryBytes);
     }
-    if (!m.recordedFolder.empty()) e.recordedFolder = Cut(m.recordedFolder, 399);
-    if (!m.recordedNote.empty()) e.recordedNote = Cut(m.recordedNote, 399);
+    if (!m.recordedFolder.empty())
+      e.recordedFolder = CutToByteWidth(m.recordedFolder, kLocationBytes);
+    if (!m.recordedNote.empty()) e.recordedNote = CutToByteWidth(m.recordedNote, kLocationBytes);
   }
   for (std::size_t i = before; i < b.merge.size(); ++i) {
     SheetCandidate e = CandidateFromRecord(b.merge[i].record);
     TakeOwnFrame(e, c.program);
-    e.recordedFolder = Cut(b.merge[i].recordedFolder, 399);
-    e.recordedNote = Cut(b.merge[i].recordedNote, 399);
+    e.recordedFolder = CutToByteWidth(b.merge[i].recordedFolder, kLocationBytes);
+    e.recordedNote = CutToByteWidth(b.merge[i].recordedNote, kLocationBytes);
     e.recordSource = 1;
     e.folderCodes[4] = region;
     b.list.entries.push_back(std::move(e));
@@ -329,7 +309,9 @@ Source25000 BuildCandidates25000(CandidateList& list, std::int32_t regionCode,
       for (std::size_t i = 0; i < b.merge.size(); ++i) {
         const SheetCandidate& e = list.entries[i];
         if (c.program.sheetNames.FindRow(e.fileName, -1, -1) < 0) {
-          c.program.sheetNames.PutRow(RowOf(e));
+          // The entry of a plain management file is an old-data-layout
+          // sheet: frame type 0, displayed, without name keys.
+          c.program.sheetNames.PutRow(SheetNameRowOf(e, {}));
         }
       }
       MergeWithCatalogues(b, regionCode, c);

@@ -9,6 +9,7 @@
 #include "catalogue/kanri_layouts.h"
 #include "catalogue/kanri_text.h"
 #include "common/map_kind.h"
+#include "common/sjis_text.h"
 #include "viewer/selection/candidate_records.h"
 
 namespace velmor {
@@ -79,7 +80,7 @@ std::optional<CreationDates> ReadCreationDates(const AreaCandidatesContext& c, P
   CreationDates dates;
   for (const DataLine& line : file->lines) {
     const auto record = parse(line.text);
-    dates.emplace_back(record.fileName, Cut(record.fileCreationDate, 19));
+    dates.emplace_back(record.fileName, CutToByteWidth(record.fileCreationDate, 19));
   }
   return dates;
 }

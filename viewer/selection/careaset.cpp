@@ -45,7 +45,7 @@ AreaSelectionDialog::AreaSelectionDialog(SelectionSession& session, const Select
 }
 
 PixelRect AreaSelectionDialog::MapArea(int width, int height) const {
-  return MapAreaArea(width, height);
+  return MapArea50000And200000(width, height);
 }
 
 AreaCandidatesContext AreaSelectionDialog::BuildContext(int mapKind) {
@@ -101,8 +101,8 @@ void Careaset1::RegionChanged(int index) {
   update();
 }
 
-GridExtent Careaset1::SquaredExtent(const GridExtent& extent, const PixelRect&) const {
-  return SquareExtent(extent);
+GridExtent Careaset1::SquareExtentForDialog(const GridExtent& extent, const PixelRect&) const {
+  return SquareExtentByGrowingShorterRange(extent);
 }
 
 Careaset::Careaset(SelectionSession& session, const SelectionHooks& hooks, QWidget* parent)
@@ -147,8 +147,9 @@ void Careaset::RegionChanged(int index) {
   update();
 }
 
-GridExtent Careaset::SquaredExtent(const GridExtent& extent, const PixelRect& mapRect) const {
-  return SquareExtentToArea(extent, mapRect);
+GridExtent Careaset::SquareExtentForDialog(const GridExtent& extent,
+                                           const PixelRect& mapRect) const {
+  return SquareExtentByMapRectShape(extent, mapRect);
 }
 
 bool Careaset::IslandsBlock() const {

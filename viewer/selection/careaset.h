@@ -30,7 +30,8 @@ class Careaset1 : public AreaSelectionDialog {
   Careaset1(SelectionSession& session, const SelectionHooks& hooks, QWidget* parent = nullptr);
 
  protected:
-  GridExtent SquaredExtent(const GridExtent& extent, const PixelRect& mapRect) const override;
+  GridExtent SquareExtentForDialog(const GridExtent& extent,
+                                   const PixelRect& mapRect) const override;
   void RegionChanged(int index) override;
 
  private:
@@ -45,7 +46,8 @@ class Careaset : public AreaSelectionDialog {
   Careaset(SelectionSession& session, const SelectionHooks& hooks, QWidget* parent = nullptr);
 
  protected:
-  GridExtent SquaredExtent(const GridExtent& extent, const PixelRect& mapRect) const override;
+  GridExtent SquareExtentForDialog(const GridExtent& extent,
+                                   const PixelRect& mapRect) const override;
   bool IslandsBlock() const override;
   void RegionChanged(int index) override;
 

@@ -148,8 +148,8 @@ void Czukaku::FilterChanged(FrameFilter filter) {
 
 PixelRect Czukaku::MapArea(int width, int height) const { return MapArea25000(width, height); }
 
-GridExtent Czukaku::SquaredExtent(const GridExtent& extent, const PixelRect&) const {
-  return SquareExtent(extent);
+GridExtent Czukaku::SquareExtentForDialog(const GridExtent& extent, const PixelRect&) const {
+  return SquareExtentByGrowingShorterRange(extent);
 }
 
 bool Czukaku::DoubleClickButton(Qt::MouseButton button) const {

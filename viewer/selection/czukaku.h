@@ -18,7 +18,8 @@ class Czukaku : public SelectionDialogBase {
 
  protected:
   PixelRect MapArea(int width, int height) const override;
-  GridExtent SquaredExtent(const GridExtent& extent, const PixelRect& mapRect) const override;
+  GridExtent SquareExtentForDialog(const GridExtent& extent,
+                                   const PixelRect& mapRect) const override;
   void PaintBeforeMap(QPainter& painter) override;
   bool DoubleClickButton(Qt::MouseButton button) const override;
   void RegionChanged(int index) override;

@@ -94,7 +94,7 @@ FrameLayout SelectionDialogBase::CurrentLayout() {
   layout.scale = scale_;
   layout.mapRect = MapArea(width(), height());
   state.mapRect = layout.mapRect;
-  state.extent = SquaredExtent(state.extent, layout.mapRect);
+  state.extent = SquareExtentForDialog(state.extent, layout.mapRect);
   state.transform = MakeTransform(layout.mapRect, state.extent);
   layout.transform = state.transform;
   layout.filter = state.frameFilter;

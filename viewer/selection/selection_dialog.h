@@ -40,7 +40,8 @@ class SelectionDialogBase : public QDialog {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   virtual PixelRect MapArea(int width, int height) const = 0;
-  virtual GridExtent SquaredExtent(const GridExtent& extent, const PixelRect& mapRect) const = 0;
+  virtual GridExtent SquareExtentForDialog(const GridExtent& extent,
+                                           const PixelRect& mapRect) const = 0;
   virtual void PaintBeforeMap(QPainter&) {}
   virtual bool IslandsBlock() const { return false; }
   virtual bool DoubleClickButton(Qt::MouseButton button) const { return button == Qt::LeftButton; }

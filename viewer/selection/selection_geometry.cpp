@@ -26,7 +26,7 @@ double UsableSpan(double lo, double hi) {
 
 }  // namespace
 
-GridExtent SquareExtent(const GridExtent& extent) {
+GridExtent SquareExtentByGrowingShorterRange(const GridExtent& extent) {
   GridExtent e = extent;
   const double width = e.xMax - e.xMin;
   const double height = e.yMax - e.yMin;
@@ -38,7 +38,7 @@ GridExtent SquareExtent(const GridExtent& extent) {
   return e;
 }
 
-GridExtent SquareExtentToArea(const GridExtent& extent, const PixelRect& mapRect) {
+GridExtent SquareExtentByMapRectShape(const GridExtent& extent, const PixelRect& mapRect) {
   GridExtent e = extent;
   const double areaWidth = mapRect.right - mapRect.left;
   const double areaHeight = mapRect.bottom - mapRect.top;
@@ -78,7 +78,7 @@ PixelRect MapArea25000(int w, int h) {
   return r;
 }
 
-PixelRect MapAreaArea(int w, int h) {
+PixelRect MapArea50000And200000(int w, int h) {
   PixelRect r;
   r.left = static_cast<int>(0.05 * w);
   r.right = r.left + static_cast<int>(0.9 * w);

@@ -18,12 +18,12 @@ struct DialogPoint {
 
 // Extent variant (1:25,000 and 1:50,000): the shorter grid range grows about
 // its centre to the length of the longer one. Returns the grown extent.
-GridExtent SquareExtent(const GridExtent& extent);
+GridExtent SquareExtentByGrowingShorterRange(const GridExtent& extent);
 
 // Area variant (1:200,000): when the map rectangle is narrower than tall the
 // y range is set to the length of the x range, else the x range to the length
 // of the y range, about its centre; a range may shrink as well as grow.
-GridExtent SquareExtentToArea(const GridExtent& extent, const PixelRect& mapRect);
+GridExtent SquareExtentByMapRectShape(const GridExtent& extent, const PixelRect& mapRect);
 
 // The transform of a squared extent onto the map rectangle. A range of no
 // length (or no number) is taken as one grid unit, so scales stay finite.
@@ -35,7 +35,7 @@ DialogPoint GridToPixel(const SelectionTransform& transform, int mapBottom, Grid
 
 // Map areas in dialog pixels for a client area of width w and height h.
 PixelRect MapArea25000(int clientWidth, int clientHeight);
-PixelRect MapAreaArea(int clientWidth, int clientHeight);  // 1:50,000 and 1:200,000
+PixelRect MapArea50000And200000(int clientWidth, int clientHeight);  // 1:50,000 and 1:200,000
 PixelRect LegendBox25000(int clientWidth, int clientHeight);
 
 // The pixel frame of a candidate: (x1, y1) from swCorner, (x2, y2) from

@@ -8,9 +8,11 @@
 namespace velmor {
 
 namespace {
-// The bar moves once a second; the end of the load is noticed sooner.
-constexpr int kTickMs = 100;
-constexpr int kTicksPerBarUpdate = 10;
+// The bar moves once a second; the end of the load, which takes a few
+// milliseconds, is looked for on a short tick so that the window is ready
+// as soon as the catalogues are.
+constexpr int kTickMs = 4;
+constexpr int kTicksPerBarUpdate = 250;
 }  // namespace
 
 Progress2Dialog::Progress2Dialog(std::function<int()> position, std::function<bool()> done,
@@ -37,11 +39,14 @@ void Progress2Dialog::showEvent(QShowEvent* event) {
   bar_->setValue(position_());
   // The first check waits for the dialog's event loop: a load that ended
   // before the dialog was shown would otherwise end the dialog before
-  // exec() runs its loop, and exec() would never return.
+  // exec() runs its loop, and exec() would never return. It runs as soon as
+  // that loop does.
+  QTimer::singleShot(0, this, &Progress2Dialog::Tick);
   timer_.start();
 }
 
 void Progress2Dialog::Tick() {
+  if (!timer_.isActive()) return;  // ended already
   if (ticks_++ % kTicksPerBarUpdate == 0) bar_->setValue(position_());
   if (done_()) {
     timer_.stop();

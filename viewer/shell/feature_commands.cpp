@@ -176,7 +176,11 @@ void FeatureCommands::DeclinationLines() {
 
 void FeatureCommands::SyncScaleBar() { scaleBar_->Sync(); }
 
-bool FeatureCommands::Guard() { return frame_.view()->GuardCommand(prompter_); }
+bool FeatureCommands::Guard() {
+  // A command is a user action: a changed parameter file takes effect now.
+  catalogues_.shiftCache().CheckFilesAgain();
+  return frame_.view()->GuardCommand(prompter_);
+}
 
 void FeatureCommands::Information() {
   if (!Guard()) return;

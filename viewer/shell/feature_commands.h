@@ -9,11 +9,11 @@
 
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
+#include "viewer/model/display_records.h"
 #include "viewer/model/selection_session.h"
 #include "viewer/model/viewer_catalogues.h"
 #include "viewer/overlays/mesh_lines.h"
 #include "viewer/overlays/overlay_commands.h"
-#include "viewer/view/display_records.h"
 
 namespace velmor {
 

@@ -5,7 +5,7 @@
 
 #include "common/cp932.h"
 #include "common/file_lookup.h"
-#include "common/profile_file.h"
+#include "common/velmor_ini.h"
 #include "viewer/display/tiff_header.h"
 
 namespace velmor {
@@ -44,12 +44,10 @@ LegendOutcome LoadSheetLegend(const AppPaths& paths, DisplayRecords& records, Le
     return LegendOutcome::kStop;
   };
 
-  const std::filesystem::path tableFolder = paths.tableFolder;
-  const auto ini = FindFileNoCase(tableFolder, "velmor.ini");
-  if (!ini) {
+  if (!FindVelmorIni(paths.tableFolder)) {
     prompter.ShowMessage(paths.tableFolder + " にファイル名「velmor.ini」がありません。\n");
   }
-  const ProfileFile profile = ini ? ProfileFile::Load(*ini) : ProfileFile{};
+  const ProfileFile profile = LoadVelmorIni(paths.tableFolder);
   const std::string key = LegendKey(kind, sheet.frameType, styles.lastLoaded);
   std::string value = Cp932ToUtf8Lossy(profile.GetString("凡例", key, " ", 255));
   std::replace(value.begin(), value.end(), '\\', '/');

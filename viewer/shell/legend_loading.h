@@ -7,7 +7,7 @@
 #include "catalogue/discovery.h"
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
-#include "viewer/view/display_records.h"
+#include "viewer/model/display_records.h"
 
 namespace velmor {
 

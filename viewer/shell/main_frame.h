@@ -9,7 +9,7 @@
 #include <QToolBar>
 
 #include "viewer/model/app_paths.h"
-#include "viewer/view/display_records.h"
+#include "viewer/model/display_records.h"
 
 namespace velmor {
 

@@ -1,7 +1,7 @@
 // The switch between the map and its legend, without reloading the sheet.
 #pragma once
 
-#include "viewer/view/view_state.h"
+#include "viewer/model/view_state.h"
 
 namespace velmor {
 

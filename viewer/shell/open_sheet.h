@@ -8,8 +8,8 @@
 #include "catalogue/discovery.h"
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
+#include "viewer/model/display_records.h"
 #include "viewer/shell/data_folder_check.h"
-#include "viewer/view/display_records.h"
 
 namespace velmor {
 

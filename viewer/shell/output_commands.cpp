@@ -44,7 +44,11 @@ OutputCommands::OutputCommands(CMainFrame& frame, AppPaths& paths, DisplayRecord
   });
 }
 
-bool OutputCommands::Guard() { return frame_.view()->GuardCommand(prompter_); }
+bool OutputCommands::Guard() {
+  // A command is a user action: a changed parameter file takes effect now.
+  catalogues_.shiftCache().CheckFilesAgain();
+  return frame_.view()->GuardCommand(prompter_);
+}
 
 BitmapOutputContext OutputCommands::Context() {
   BitmapOutputContext context(records_, frame_.view()->imageBuffer(), paths_, settings_,

@@ -8,10 +8,10 @@
 
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
+#include "viewer/model/display_records.h"
 #include "viewer/model/viewer_catalogues.h"
 #include "viewer/output/bitmap_output_flow.h"
 #include "viewer/output/bmp_output_settings.h"
-#include "viewer/view/display_records.h"
 
 namespace velmor {
 

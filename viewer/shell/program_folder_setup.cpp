@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "common/profile_file.h"
+#include "common/velmor_ini.h"
 
 namespace velmor {
 namespace {
@@ -21,7 +21,7 @@ std::string CannotWrite(const fs::path& folder) {
 // missing, unreadable or not a profile file.
 bool SettingsReadable(const fs::path& folder) {
   constexpr const char kAbsent[] = "\x01";
-  const ProfileFile ini = ProfileFile::Load(folder / "tbl" / "velmor.ini");
+  const ProfileFile ini = LoadVelmorIni(folder / "tbl");
   return ini.GetString("全国変換値", "25000_緯度", kAbsent, 99) != kAbsent;
 }
 

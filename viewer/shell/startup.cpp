@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/profile_file.h"
+#include "common/velmor_ini.h"
 #include "geodesy/nationwide_shifts.h"
 #include "viewer/shell/path_file.h"
 
@@ -33,8 +33,7 @@ void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead) 
     prompter.ShowMessage(
         "初期設定がされていません。\n「地図の種類」および「環境設定」で設定を行ってください。");
   }
-  paths.nationwideShifts =
-      ReadNationwideShifts(ProfileFile::Load(std::filesystem::path(paths.tableFolder) / "velmor.ini"));
+  paths.nationwideShifts = ReadNationwideShifts(LoadVelmorIni(paths.tableFolder));
 }
 
 void RunCatalogueStartup(AppPaths& paths, const StartupCatalogueSteps& steps) {

@@ -8,8 +8,8 @@
 
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
+#include "viewer/model/display_records.h"
 #include "viewer/shell/open_sheet.h"
-#include "viewer/view/display_records.h"
 
 namespace velmor {
 

@@ -8,9 +8,9 @@
 #include "platform/prompter.h"
 #include "viewer/display/layer_colours.h"
 #include "viewer/model/app_paths.h"
-#include "viewer/shell/startup.h"
+#include "viewer/model/display_records.h"
 #include "viewer/model/viewer_catalogues.h"
-#include "viewer/view/display_records.h"
+#include "viewer/shell/startup.h"
 
 namespace velmor {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "geodesy/sheet_frame.h"
+#include "viewer/model/view_state.h"
 #include "viewer/tools/measurement_state.h"
-#include "viewer/view/view_state.h"
 
 class QPainter;
 

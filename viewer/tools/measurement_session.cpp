@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "common/cp932.h"
-#include "common/profile_file.h"
+#include "common/velmor_ini.h"
 #include "geodesy/dms_text.h"
 #include "geodesy/grid.h"
 #include "geodesy/sheet_shifts.h"
@@ -82,10 +81,6 @@ std::string ConvertedText(double seconds) {
   return t.degrees + "度 " + t.minutes + "分 " + t.seconds + "秒";
 }
 
-ProfileFile LoadIni(const AppPaths& paths) {
-  return ProfileFile::Load(std::filesystem::path(paths.tableFolder) / "velmor.ini");
-}
-
 std::string IniNote(const ProfileFile& ini, const char* section, const char* key) {
   return Cp932ToUtf8Lossy(ini.GetString(section, key, "", kNoteBytes));
 }
@@ -113,7 +108,8 @@ int MeasurementSession::DisplayedKind() const {
 }
 
 std::string MeasurementSession::SubSheetHint() const {
-  return Cp932ToUtf8Lossy(LoadIni(paths_).GetString("分図説明", "概略経緯度", " ", kNoteBytes));
+  return Cp932ToUtf8Lossy(
+      LoadVelmorIni(paths_.tableFolder).GetString("分図説明", "概略経緯度", " ", kNoteBytes));
 }
 
 void MeasurementSession::Start(MeasureKind kind) {
@@ -135,7 +131,8 @@ void MeasurementSession::Start(MeasureKind kind) {
     return;
   }
   if (kind != MeasureKind::kPosition &&
-      !ProjectToPlane(sheet.frame.south / 3600.0, sheet.frame.west / 3600.0, sheet.frame.west)) {
+      !ProjectToPlane(InDegrees({.longitude = sheet.frame.west, .latitude = sheet.frame.south}),
+                      sheet.frame.west)) {
     prompter_.ShowMessage(kNoPlane);
     return;
   }
@@ -171,8 +168,7 @@ MeasurementSession::ClickPoint MeasurementSession::PointOf(const ViewMapping& ma
 }
 
 bool MeasurementSession::ProjectInto(int index, const GeoSeconds& geo) {
-  const auto projected =
-      ProjectToPlane(geo.latitude / 3600.0, geo.longitude / 3600.0, records_.sheet.frame.west);
+  const auto projected = ProjectToPlane(InDegrees(geo), records_.sheet.frame.west);
   MeasurePoint& p = tool_.points[static_cast<std::size_t>(index)];
   p.plane = projected ? projected->point : PlanePoint{};
   return projected.has_value();
@@ -240,7 +236,7 @@ void MeasurementSession::PositionClick(const ClickPoint& point) {
 PositionReport MeasurementSession::PositionOf(const ClickPoint& point, bool inSubSheet,
                                               const GeoSeconds& at) {
   const SheetState& sheet = records_.sheet;
-  const ProfileFile ini = LoadIni(paths_);
+  const ProfileFile ini = LoadVelmorIni(paths_.tableFolder);
   const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths_, DisplayedKind());
   PositionReport report;
   report.inSubSheet = inSubSheet;
@@ -260,16 +256,15 @@ PositionReport MeasurementSession::PositionOf(const ClickPoint& point, bool inSu
     // frame of a kanri2KZ sheet is the record's own.
     GeoSeconds world = at;
     if (!insetRegional) {
-      const PointShift back = InterpolateShift(sheet.shifts, point.fraction.s, point.fraction.t);
+      const PointShift back = InterpolateShift(sheet.shifts, point.fraction);
       world.longitude += back.lonShift;
       world.latitude += back.latShift;
     }
     report.worldOnly = sheet.frameType == 1 && !insetRegional;
     report.worldLongitude = OwnDatumText(world.longitude);
     report.worldLatitude = OwnDatumText(world.latitude);
-    const std::optional<GeoSeconds> tokyo =
-        WorldToTokyoInSheet(settings, sheet.fileName, sheet.sheetCode, world.latitude,
-                            world.longitude, point.fraction.s, point.fraction.t, shiftCache_);
+    const std::optional<GeoSeconds> tokyo = WorldToTokyoInSheet(
+        settings, sheet.fileName, sheet.sheetCode, world, point.fraction, shiftCache_);
     if (tokyo) {
       report.tokyoLongitude = ConvertedText(tokyo->longitude);
       report.tokyoLatitude = ConvertedText(tokyo->latitude);
@@ -277,8 +272,8 @@ PositionReport MeasurementSession::PositionOf(const ClickPoint& point, bool inSu
     return report;
   }
   // A Tokyo-datum sheet: every point takes the north-west corner's shift.
-  const SheetShiftResult shift = LookupSheetShifts(settings, sheet.fileName, sheet.sheetCode,
-                                                   at.latitude, at.longitude, shiftCache_);
+  const SheetShiftResult shift =
+      LookupSheetShifts(settings, sheet.fileName, sheet.sheetCode, at, shiftCache_);
   report.tokyoLongitude = OwnDatumText(at.longitude);
   report.tokyoLatitude = OwnDatumText(at.latitude);
   report.worldLongitude = ConvertedText(at.longitude + shift.shifts.lonShift[kCornerNw] - 1e-6);

@@ -11,8 +11,8 @@
 #include "geodesy/sheet_frame.h"
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
+#include "viewer/model/display_records.h"
 #include "viewer/tools/measurement_state.h"
-#include "viewer/view/display_records.h"
 
 namespace velmor {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/prompter.h"
-#include "viewer/view/view_state.h"
+#include "viewer/model/view_state.h"
 
 namespace velmor {
 

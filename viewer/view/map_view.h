@@ -17,7 +17,7 @@
 #include "viewer/display/image_buffer.h"
 #include "viewer/display/view_renderer.h"
 #include "viewer/model/app_paths.h"
-#include "viewer/view/display_records.h"
+#include "viewer/model/display_records.h"
 #include "viewer/view/view_logic.h"
 #include "viewer/view/zoom_palette.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "geodesy/sheet_frame.h"
-#include "viewer/view/view_state.h"
+#include "viewer/model/view_state.h"
 
 namespace velmor {
 

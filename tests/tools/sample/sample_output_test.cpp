@@ -31,18 +31,15 @@
 #include "common/cp932.h"
 #include "common/profile_file.h"
 #include "common/sjis_text.h"
+#include "tests/support/libtiff_reader.h"
 #include "tests/support/sample_copy.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using velmor::testing::ReadBytes;
 
 struct CommandResult {
   int status;
@@ -106,7 +103,7 @@ std::vector<std::string> Split(const std::string& line) {
 std::map<std::string, std::string> Snapshot(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(root)) {
-    if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = ReadAll(e.path());
+    if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = ReadBytes(e.path());
   }
   return files;
 }
@@ -154,7 +151,7 @@ TEST_F(SampleOutput, LibtiffDecodesEveryImageInBothByteOrders) {
     EXPECT_EQ(r.output.find("rror"), std::string::npos) << image << "\n" << r.output;
     EXPECT_EQ(r.output.find("arning"), std::string::npos) << image << "\n" << r.output;
     EXPECT_NE(r.output.find("palette color"), std::string::npos) << image;
-    const std::string head = ReadAll(image).substr(0, 2);
+    const std::string head = ReadBytes(image).substr(0, 2);
     (head == "MM" ? bigEndian : littleEndian)++;
   }
   EXPECT_GE(bigEndian, 2);
@@ -191,7 +188,7 @@ TEST_F(SampleOutput, ManagementFilesHaveTheFieldCountOfTheirVariantOnEveryLine) 
       {"data200000/kanridat.csv", 48},
   };
   for (const auto& c : cases) {
-    const auto lines = Lines(ReadAll(Out() / c.file));
+    const auto lines = Lines(ReadBytes(Out() / c.file));
     ASSERT_GE(lines.size(), 2u) << c.file;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(CountSeparators(lines[i]) + 1, c.fields) << c.file << " line " << i + 1;
@@ -208,7 +205,7 @@ TEST_F(SampleOutput, SheetNumbersTellTheMapKindAsTheCataloguesExpect) {
   } cases[] = {
       {"data25000_old52/kanri.csv", 1}, {"data50000/kanri.csv", 0}, {"data200000/kanri.csv", -1}};
   for (const auto& c : cases) {
-    const auto lines = Lines(ReadAll(Out() / c.file));
+    const auto lines = Lines(ReadBytes(Out() / c.file));
     for (std::size_t i = 1; i < lines.size(); ++i) {
       const std::string f = Split(lines[i])[4];
       ASSERT_FALSE(f.empty()) << c.file;
@@ -245,7 +242,7 @@ TEST_F(SampleOutput, SheetNumbersFollowThePositionOfTheSheetInItsRegion) {
   };
   for (const auto& c : cases) {
     bool found = false;
-    for (const std::string& line : Lines(ReadAll(Out() / c.file))) {
+    for (const std::string& line : Lines(ReadBytes(Out() / c.file))) {
       const auto f = Split(line);
       const std::size_t codePos = std::string(c.file).find("kanri2kt") != std::string::npos ? 1 : 0;
       if (f[codePos] != c.code) continue;
@@ -269,7 +266,7 @@ TEST_F(SampleOutput, ScanResolutionMatchesThePixelSizeOfTheRecords) {
   int checked = 0;
   for (const auto& c : cases) {
     const fs::path folder = (Out() / c.file).parent_path();
-    const auto lines = Lines(ReadAll(Out() / c.file));
+    const auto lines = Lines(ReadBytes(Out() / c.file));
     for (std::size_t i = 1; i < lines.size(); ++i) {
       const auto f = Split(lines[i]);
       fs::path image = folder / (f[0] + ".tif");
@@ -318,7 +315,7 @@ TEST_F(SampleOutput, SheetsGiveTheirSizeAsShortAndOneLegendAsLong) {
 }
 
 TEST_F(SampleOutput, PathFileNamesTheDataFoldersAndVelmorIniHasEverySection) {
-  const auto lines = Lines(ReadAll(Program() / "path.dat"));
+  const auto lines = Lines(ReadBytes(Program() / "path.dat"));
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "1");
   for (int i = 1; i <= 3; ++i) {
@@ -397,7 +394,7 @@ TEST_F(SampleOutput, InformationTextsBreakAtAWrittenBackslashN) {
 }
 
 TEST_F(SampleOutput, ImageDatesMatchTheFileCreationDateOfTheirRecords) {
-  const auto lines = Lines(ReadAll(Out() / "data25000_new" / "kanri2kn.csv"));
+  const auto lines = Lines(ReadBytes(Out() / "data25000_new" / "kanri2kn.csv"));
   int checked = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const auto f = Split(lines[i]);
@@ -417,10 +414,10 @@ TEST_F(SampleOutput, ImageDatesMatchTheFileCreationDateOfTheirRecords) {
 }
 
 TEST_F(SampleOutput, DigitGlyphsHaveNoZeroByte) {
-  const std::string suji = ReadAll(Program() / "tbl" / "suji.dat");
+  const std::string suji = ReadBytes(Program() / "tbl" / "suji.dat");
   ASSERT_GE(suji.size(), 118u + 12u * 170u);
   for (std::size_t i = 118; i < 118 + 12 * 170; ++i) EXPECT_NE(suji[i], '\0') << i;
-  const std::string scale = ReadAll(Program() / "tbl" / "scale.dat");
+  const std::string scale = ReadBytes(Program() / "tbl" / "scale.dat");
   EXPECT_GE(scale.size(), 12048u + 76u * 34u + 74u);
 }
 
@@ -441,32 +438,8 @@ TEST_F(SampleOutput, TwoRunsWithTheSameSeedWriteTheSameBytes) {
   fs::remove_all(again);
 }
 
-// Pixels of an 8-bit image as libtiff reads them, top row first.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;
-  std::uint8_t At(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
-  }
-};
-
-std::optional<Picture> ReadWithLibtiff(const fs::path& path) {
-  TIFFSetWarningHandler(nullptr);
-  std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(TIFFOpen(path.c_str(), "r"), TIFFClose);
-  if (!tiff) return std::nullopt;
-  std::uint32_t width = 0, height = 0;
-  TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
-  TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
-  if (TIFFScanlineSize(tiff.get()) != static_cast<tmsize_t>(width)) return std::nullopt;
-  Picture p{static_cast<int>(width), static_cast<int>(height), {}};
-  p.pixels.resize(static_cast<std::size_t>(width) * height);
-  for (std::uint32_t r = 0; r < height; ++r) {
-    if (TIFFReadScanline(tiff.get(), p.pixels.data() + static_cast<std::size_t>(r) * width, r) < 0)
-      return std::nullopt;
-  }
-  return p;
-}
+using Picture = velmor::testing::LibtiffImage;
+using velmor::testing::ReadWithLibtiff;
 
 // A one-bit reference rendering of one character in the IPA font the sample
 // letters old-frame sheets with, cut to its ink.
@@ -552,7 +525,7 @@ InkMatch FindCharacter(const Picture& p, std::uint8_t bit, const QString& charac
 
 // The frame corners in pixels (NW, SW, SE, NE) of a kanri2kn.csv record.
 std::array<std::array<int, 2>, 4> PixelCorners(const fs::path& kanri2kn, const std::string& code) {
-  for (const std::string& line : Lines(ReadAll(kanri2kn))) {
+  for (const std::string& line : Lines(ReadBytes(kanri2kn))) {
     const auto f = Split(line);
     if (f.size() < 53 || f[0] != code) continue;
     std::array<std::array<int, 2>, 4> c{};
@@ -613,7 +586,7 @@ TEST_F(SampleOutput, LetteringOnTheMapCarriesItsAnnotationMask) {
 // The shifts of the parameter files against PROJ's geocentric translation.
 TEST_F(SampleOutput, ParameterFilesAgreeWithCs2cs) {
   for (const char* file : {"25_2000.prm", "50_2000.prm", "200_2000.prm"}) {
-    const auto lines = Lines(ReadAll(Program() / "tbl" / file));
+    const auto lines = Lines(ReadBytes(Program() / "tbl" / file));
     ASSERT_GT(lines.size(), 3u) << file;
     std::ostringstream input;
     std::vector<double> expected;  // latitude and longitude shift per corner

@@ -50,6 +50,35 @@ TEST(ImageBuffer, DefaultFittedDefaultSequence) {
   }
 }
 
+// A change of size keeps the memory held when it is large enough and at most
+// twice the new block; a marker byte shows whether the block was replaced
+// (a fresh block is zero-filled).
+TEST(ImageBuffer, KeepsItsMemoryAcrossSizesThatItServes) {
+  ImageBuffer buffer;
+  struct Step {
+    std::int32_t stride, height;
+    ImageBuffer::Mode mode;
+    bool kept;
+  };
+  const Step steps[] = {
+      {5592, 3877, ImageBuffer::Mode::kFitted, true},   // 21.7 MB: the default memory serves
+      {5592, 3877, ImageBuffer::Mode::kFitted, true},   // the same sheet again
+      {4964, 4146, ImageBuffer::Mode::kDefault, true},  // back to the default block
+      {8000, 8000, ImageBuffer::Mode::kFitted, false},  // 64 MB: a larger block
+      {8000, 7000, ImageBuffer::Mode::kFitted, true},   // smaller, within twice
+      {5592, 3877, ImageBuffer::Mode::kFitted, false},  // less than half of it
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.stride) + " x " + std::to_string(step.height));
+    buffer.pixels()[0] = 0xAB;
+    ASSERT_EQ(buffer.EnsureImageMemory(step.stride, step.height), 0);
+    EXPECT_EQ(buffer.mode(), step.mode);
+    EXPECT_EQ(buffer.pixels()[0], step.kept ? 0xAB : 0);
+    EXPECT_TRUE(buffer.Fits(step.stride, step.height));
+    buffer.pixels()[buffer.capacity() - 1] = 1;  // the whole capacity is usable
+  }
+}
+
 TEST(ImageBuffer, RowsAreStoredBottomUp) {
   ImageBuffer buffer;
   ImageInfo info;

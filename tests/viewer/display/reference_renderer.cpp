@@ -2,160 +2,164 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
-#include "viewer/display/view_geometry.h"
+#include <cstdint>
+#include <optional>
 
 namespace velmor::testing {
 namespace {
 
-struct Rect {
-  std::int64_t x = 0, y = 0, w = 0, h = 0;
-};
+using Int = std::int64_t;
 
-// The source index under the centre of destination pixel d when `src`
-// pixels are stretched over `dst` pixels.
-std::int64_t StretchSource(std::int64_t d, std::int64_t src, std::int64_t dst) {
-  return ((2 * d + 1) * src) / (2 * dst);
+Int Floor(double v) { return static_cast<Int>(std::floor(v)); }
+
+// Nearest-neighbour stretching of `source` pixels over `destination`
+// pixels: the source pixel under the centre of destination pixel d.
+Int StretchedIndex(Int d, Int source, Int destination) {
+  return ((2 * d + 1) * source) / (2 * destination);
 }
 
-std::int64_t Floor(double v) { return static_cast<std::int64_t>(std::floor(v)); }
-
-// The reduction rules word for word.
-int KeepThree(int a, int b, int c) {
+// The pixel a group keeps: annotation (128 and above) first, then anything
+// above the two lowest values when the first pixel is one of those.
+int KeepOfThree(int a, int b, int c) {
   if (a >= 128) return a;
   if (b >= 128) return b;
   if (c >= 128) return c;
   if (a < 2) return b > 1 ? b : (c > 1 ? c : a);
   return a;
 }
-int KeepTwo(int a, int b) {
+int KeepOfTwo(int a, int b) {
   if (a >= 128) return a;
   if (b >= 128 || (a < 2 && b > 1)) return b;
   return a;
 }
 
-// Lines are given the background outside the first rectangle drawn on them;
-// lines no rectangle touches are all background.
-class Painter {
- public:
-  Painter(FrameBuffer& frame, std::uint32_t background)
-      : frame_(frame), background_(background), covered_(frame.height(), false) {}
-
-  void Put(std::int64_t x, std::int64_t y, std::uint32_t colour) {
-    frame_.Line(static_cast<std::int32_t>(y))[x] = colour;
-  }
-  void Begin(std::int64_t y, std::int64_t xa, std::int64_t xb) {
-    if (covered_[y]) return;
-    covered_[y] = true;
-    for (std::int64_t x = 0; x < frame_.width(); ++x) {
-      if (x < xa || x >= xb) Put(x, y, background_);
-    }
-  }
-  void Finish() {
-    for (std::int32_t y = 0; y < frame_.height(); ++y) {
-      if (!covered_[y]) Begin(y, 0, 0);
-    }
-  }
-  FrameBuffer& frame() { return frame_; }
-
- private:
-  FrameBuffer& frame_;
-  std::uint32_t background_;
-  std::vector<bool> covered_;
+// One window span of a stretched picture: `first` is the window coordinate
+// of its first pixel, `size` its length in window pixels.
+struct Span {
+  Int first = 0, size = 0;
+  bool Holds(Int w) const { return size > 0 && w >= first && w < first + size; }
 };
 
-void DrawStretched(const PixelRows& src, const Argb32Palette& palette, const Rect& dst,
-                   Painter& painter) {
-  if (dst.w <= 0 || dst.h <= 0) return;
-  const std::int64_t xa = std::max<std::int64_t>(0, dst.x);
-  const std::int64_t xb = std::min<std::int64_t>(painter.frame().width(), dst.x + dst.w);
-  const std::int64_t ya = std::max<std::int64_t>(0, dst.y);
-  const std::int64_t yb = std::min<std::int64_t>(painter.frame().height(), dst.y + dst.h);
-  if (xa >= xb || ya >= yb) return;
-  for (std::int64_t y = ya; y < yb; ++y) {
-    painter.Begin(y, xa, xb);
-    const std::int64_t r = StretchSource(y - dst.y, src.height, dst.h);
-    for (std::int64_t x = xa; x < xb; ++x) {
-      const std::int64_t c = StretchSource(x - dst.x, src.stride, dst.w);
-      painter.Put(x, y, palette[src.Row(static_cast<std::int32_t>(r))[c]]);
-    }
-  }
+// The value an image pixel (column, row from the top) holds; 0 past the stride.
+int ImageValue(const PixelRows& image, Int column, Int row) {
+  if (column < 0 || column >= image.stride) return 0;
+  return image.Row(static_cast<std::int32_t>(row))[column];
 }
 
-void DrawDecimated(int factor, const PixelRows& image, const Argb32Palette& palette,
-                   const MapViewParams& view, Painter& painter) {
-  const FrameBuffer& frame = painter.frame();
-  const bool whole = view.mode == DisplayMode::kWholeSheet;
-  const double scale = view.scale;
-  std::int64_t first_column = 0;
-  std::int64_t column_count = image.stride;
-  if (!whole) {
-    first_column = std::max<std::int64_t>(0, Floor(view.scroll_x * scale));
-    column_count = std::min<std::int64_t>(image.width, Floor(scale * view.client_width + 1));
+// A reduced view: `factor` 3 or 2, over the whole width (whole sheet) or the
+// visible columns (magnified).
+class ReducedView {
+ public:
+  ReducedView(int factor, const PixelRows& image, const MapViewParams& view)
+      : factor_(factor), image_(image), view_(view) {
+    whole_ = view.mode == DisplayMode::kWholeSheet;
+    scale_ = view.scale;
+    if (whole_) {
+      column_count_ = image.stride;
+    } else {
+      first_column_ = std::max<Int>(0, Floor(view.scroll_x * scale_));
+      column_count_ = std::min<Int>(image.width, Floor(scale_ * view.client_width + 1));
+    }
+    groups_ = column_count_ / factor;
+    band_width_ = (groups_ + 3) / 4 * 4;
+    // Window x of the band's left edge and its stretched width.
+    if (whole_) {
+      columns_.first = Int{view.image_offset_x} - view.scroll_x;
+      columns_.size = Floor(image.stride / scale_) + 2;
+    } else {
+      const bool all_columns = column_count_ == image.width;
+      columns_.first = -1;  // scrollX - 1 in scrolled coordinates
+      columns_.size = (all_columns ? Floor(image.width / scale_) : Int{view.client_width} + 1) +
+                      (factor == 3 ? 5 : 4);
+    }
+    band_count_ = (Int{image.height} + 59) / 60;
   }
-  const std::int64_t groups = column_count / factor;
-  const std::int64_t band_width = (groups + 3) / 4 * 4;
-  if (band_width <= 0) return;
 
-  Rect dst;
-  if (whole) {
-    dst.x = std::int64_t{view.image_offset_x} - view.scroll_x;
-    dst.w = Floor(image.stride / scale) + 2;
-  } else {
-    dst.x = -1;
-    const std::int64_t visible = column_count == image.width ? Floor(image.width / scale)
-                                                             : std::int64_t{view.client_width} + 1;
-    dst.w = visible + (factor == 3 ? 5 : 4);
+  // The image value window pixel (x, y) shows, or nothing.
+  std::optional<int> ValueAt(Int x, Int y) const {
+    if (band_width_ <= 0 || !columns_.Holds(x)) return std::nullopt;
+    const std::optional<Int> band = TopmostBandAt(y);
+    if (!band) return std::nullopt;
+    const Span rows = BandRows(*band);
+    const Int image_rows = std::min<Int>(60, image_.height - 60 * *band);
+    const Int reduced_rows = (image_rows + factor_ - 1) / factor_;
+    const Int j = StretchedIndex(y - rows.first, reduced_rows, rows.size);
+    // Reduced row j samples image row 60k + 3j + 2 (by 3) or 60k + 2j + 1
+    // (by 2); a short last band samples its last row for what lies beyond.
+    const Int row = std::min<Int>(60 * *band + factor_ * j + factor_ - 1, image_.height - 1);
+    const Int i = StretchedIndex(x - columns_.first, band_width_, columns_.size);
+    if (i >= groups_) return 0;  // the band's padding
+    const Int column = first_column_ + factor_ * i;
+    const int a = ImageValue(image_, column, row);
+    const int b = ImageValue(image_, column + 1, row);
+    if (factor_ == 2) return KeepOfTwo(a, b);
+    return KeepOfThree(a, b, ImageValue(image_, column + 2, row));
   }
-  const std::int64_t xa = std::max<std::int64_t>(0, dst.x);
-  const std::int64_t xb = std::min<std::int64_t>(frame.width(), dst.x + dst.w);
-  if (xa >= xb) return;
 
-  const std::int64_t offset_y = whole ? view.image_offset_y : 0;
-  const std::int64_t bands = (std::int64_t{image.height} + kBandRows - 1) / kBandRows;
-  const auto drawn = [&](std::int64_t k) {
-    return whole ||
-           BandVisible(static_cast<std::int32_t>(k), view.scroll_y, 0, view.client_height, scale);
-  };
-  const auto band_top = [&](std::int64_t k) {
-    return Floor(kBandRows * static_cast<double>(k) / scale) + offset_y - view.scroll_y;
-  };
-  for (std::int64_t k = 0; k < bands; ++k) {
-    if (!drawn(k)) continue;
-    const std::int64_t first_row = k * kBandRows;
-    const std::int64_t rows = std::min<std::int64_t>(kBandRows, image.height - first_row);
-    const bool last = k + 1 == bands;
-    const std::int64_t out_rows = (rows + factor - 1) / factor;
-    const std::int64_t top = band_top(k);
-    const std::int64_t height = last ? std::llround(rows / scale) + 2
-                                     : Floor(kBandRows * static_cast<double>(k + 1) / scale) -
-                                           Floor(kBandRows * static_cast<double>(k) / scale) +
-                                           (whole ? 2 : 1);
-    std::int64_t bottom = top + height;
-    if (!last && drawn(k + 1)) bottom = std::min(bottom, band_top(k + 1));
-    const std::int64_t ya = std::max<std::int64_t>(0, top);
-    const std::int64_t yb = std::min<std::int64_t>(frame.height(), bottom);
-    for (std::int64_t y = ya; y < yb; ++y) {
-      painter.Begin(y, xa, xb);
-      const std::int64_t j = StretchSource(y - top, out_rows, height);
-      const std::int64_t r =
-          std::min<std::int64_t>(first_row + factor * j + factor - 1, image.height - 1);
-      const std::uint8_t* row = image.Row(static_cast<std::int32_t>(r));
-      for (std::int64_t x = xa; x < xb; ++x) {
-        const std::int64_t i = StretchSource(x - dst.x, band_width, dst.w);
-        // Band padding and pixels past the row's end are 0.
-        int group[3] = {0, 0, 0};
-        if (i < groups) {
-          const std::int64_t column = first_column + factor * i;
-          for (int n = 0; n < factor; ++n) {
-            if (column + n < image.stride) group[n] = row[column + n];
-          }
-        }
-        const int kept =
-            factor == 3 ? KeepThree(group[0], group[1], group[2]) : KeepTwo(group[0], group[1]);
-        painter.Put(x, y, palette[kept]);
-      }
+ private:
+  bool Drawn(Int k) const {
+    if (whole_) return true;
+    // Band k (rows 60k ... 60k + 59) meets the client rows 0 ... client height.
+    const Int bottom =
+        static_cast<Int>(std::trunc((double(view_.client_height) + view_.scroll_y) * scale_));
+    const Int top = static_cast<Int>(std::trunc(double(view_.scroll_y) * scale_));
+    return 60 * k <= bottom && 60 * k + 60 >= top;
+  }
+
+  // Window rows of band k's rectangle.
+  Span BandRows(Int k) const {
+    const Int offset_y = whole_ ? view_.image_offset_y : 0;
+    Span rows;
+    rows.first = Floor(60.0 * double(k) / scale_) + offset_y - view_.scroll_y;
+    if (k + 1 == band_count_) {
+      const Int image_rows = image_.height - 60 * k;
+      rows.size = std::llround(double(image_rows) / scale_) + 2;
+    } else {
+      rows.size = Floor(60.0 * double(k + 1) / scale_) - Floor(60.0 * double(k) / scale_) +
+                  (whole_ ? 2 : 1);
+    }
+    return rows;
+  }
+
+  // Bands are drawn in order, so the last drawn band whose rectangle holds
+  // line y is the one seen there.
+  std::optional<Int> TopmostBandAt(Int y) const {
+    for (Int k = band_count_ - 1; k >= 0; --k) {
+      if (Drawn(k) && BandRows(k).Holds(y)) return k;
+    }
+    return std::nullopt;
+  }
+
+  int factor_;
+  const PixelRows& image_;
+  const MapViewParams& view_;
+  bool whole_ = false;
+  double scale_ = 1;
+  Int first_column_ = 0, column_count_ = 0, groups_ = 0, band_width_ = 0, band_count_ = 0;
+  Span columns_;
+};
+
+// A picture stretched whole over a window rectangle.
+struct StretchedPicture {
+  const PixelRows& picture;
+  Span columns, rows;
+
+  std::optional<int> ValueAt(Int x, Int y) const {
+    if (!columns.Holds(x) || !rows.Holds(y)) return std::nullopt;
+    const Int r = StretchedIndex(y - rows.first, picture.height, rows.size);
+    const Int c = StretchedIndex(x - columns.first, picture.stride, columns.size);
+    return picture.Row(static_cast<std::int32_t>(r))[c];
+  }
+};
+
+// Window pixels the drawing leaves alone show the background.
+template <typename Drawing>
+void Paint(const Drawing& drawing, const Argb32Palette& palette, std::uint32_t background,
+           FrameBuffer& frame) {
+  for (std::int32_t y = 0; y < frame.height(); ++y) {
+    for (std::int32_t x = 0; x < frame.width(); ++x) {
+      const std::optional<int> value = drawing.ValueAt(x, y);
+      frame.Line(y)[x] = value ? palette[static_cast<std::size_t>(*value)] : background;
     }
   }
 }
@@ -165,37 +169,36 @@ void DrawDecimated(int factor, const PixelRows& image, const Argb32Palette& pale
 void ReferenceRenderMapView(const PixelRows& image, const Argb32Palette& palette,
                             const MapViewParams& view, FrameBuffer& frame) {
   frame.Resize(view.client_width, view.client_height);
-  Painter painter(frame, view.background);
   const double scale = view.scale;
-  const bool usable =
-      !image.empty() && scale >= 1e-3 && scale <= 1e6 &&
-      (view.mode == DisplayMode::kWholeSheet || view.mode == DisplayMode::kMagnified);
-  if (usable) {
-    if (view.mode == DisplayMode::kWholeSheet || scale >= 3) {
-      DrawDecimated(3, image, palette, view, painter);
-    } else if (scale >= 2) {
-      DrawDecimated(2, image, palette, view, painter);
-    } else {
-      const Rect dst{std::int64_t{view.image_offset_x} - view.scroll_x,
-                     std::int64_t{view.image_offset_y} - view.scroll_y, Floor(image.stride / scale),
-                     Floor(image.height / scale)};
-      DrawStretched(image, palette, dst, painter);
-    }
+  const bool map_mode =
+      view.mode == DisplayMode::kWholeSheet || view.mode == DisplayMode::kMagnified;
+  if (image.empty() || !map_mode || !(scale >= 1e-3 && scale <= 1e6)) {
+    Paint(StretchedPicture{image, {}, {}}, palette, view.background, frame);
+    return;
   }
-  painter.Finish();
+  if (view.mode == DisplayMode::kWholeSheet || scale >= 3) {
+    Paint(ReducedView(3, image, view), palette, view.background, frame);
+  } else if (scale >= 2) {
+    Paint(ReducedView(2, image, view), palette, view.background, frame);
+  } else {
+    // Full resolution: the whole image at (offset - scroll), stride / scale
+    // by height / scale window pixels.
+    const StretchedPicture direct{
+        image,
+        {Int{view.image_offset_x} - view.scroll_x, Floor(image.stride / scale)},
+        {Int{view.image_offset_y} - view.scroll_y, Floor(image.height / scale)}};
+    Paint(direct, palette, view.background, frame);
+  }
 }
 
 void ReferenceRenderLegend(const PixelRows& legend, const Argb32Palette& palette,
                            const LegendViewParams& view, FrameBuffer& frame) {
   frame.Resize(view.client_width, view.client_height);
-  Painter painter(frame, view.background);
-  if (!legend.empty()) {
-    const std::int64_t divisor = view.half_size ? 2 : 1;
-    const Rect dst{-std::int64_t{view.scroll_x}, -std::int64_t{view.scroll_y},
-                   legend.stride / divisor, legend.height / divisor};
-    DrawStretched(legend, palette, dst, painter);
-  }
-  painter.Finish();
+  const Int divisor = view.half_size ? 2 : 1;
+  const StretchedPicture drawn{legend,
+                               {-Int{view.scroll_x}, legend.empty() ? 0 : legend.stride / divisor},
+                               {-Int{view.scroll_y}, legend.empty() ? 0 : legend.height / divisor}};
+  Paint(drawn, palette, view.background, frame);
 }
 
 }  // namespace velmor::testing

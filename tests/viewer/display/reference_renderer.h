@@ -1,6 +1,10 @@
-// A plain, pixel-by-pixel renderer of the map view and the legend: every
-// window pixel is worked out on its own, with no column maps, reused rows or
-// vector code. The library's renderer must give exactly the same frames.
+// A plain renderer of the map view and the legend that works out every
+// window pixel on its own from the drawing rules: which rule the mode and
+// scale choose, which band's rectangle holds the window row (a later band
+// drawn over an earlier one), which reduced row and group of the band the
+// pixel samples, and which image pixel of that group the reduction keeps.
+// It shares no loop or rectangle code with the library's renderer, which
+// must give exactly the same frames.
 #pragma once
 
 #include "viewer/display/view_renderer.h"

@@ -1,6 +1,7 @@
 #include "tiff_test_files.h"
 
-#include <tiffio.h>
+#include "tests/support/libtiff_reader.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -194,20 +195,13 @@ bool RunTiffcp(const std::string& options, const std::filesystem::path& in,
 }
 
 std::optional<Rows> LibtiffRows(const std::filesystem::path& path) {
-  TIFFSetWarningHandler(nullptr);
-  TIFF* tif = TIFFOpen(path.c_str(), "r");
-  if (!tif) return std::nullopt;
-  std::uint32_t width = 0, height = 0;
-  TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
-  TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
-  Rows rows(height, Bytes(width));
-  for (std::uint32_t r = 0; r < height; ++r) {
-    if (TIFFReadScanline(tif, rows[r].data(), r, 0) < 0) {
-      TIFFClose(tif);
-      return std::nullopt;
-    }
+  const std::optional<LibtiffImage> image = ReadWithLibtiff(path);
+  if (!image) return std::nullopt;
+  Rows rows;
+  for (int r = 0; r < image->height; ++r) {
+    const auto row = image->pixels.begin() + static_cast<std::ptrdiff_t>(r) * image->width;
+    rows.emplace_back(row, row + image->width);
   }
-  TIFFClose(tif);
   return rows;
 }
 

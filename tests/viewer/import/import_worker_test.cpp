@@ -84,6 +84,48 @@ TEST(ImportEntry, HonoursQuotesAndTakesTheFieldsOfTheLayout) {
   EXPECT_EQ(kanri.sheetCode, "533948");
 }
 
+// The import and the catalogue's readers take every layout's texts from the
+// same positions: on a line whose fields hold their own positions both give
+// the same names, survey fields, dates and sheet code.
+TEST(ImportEntry, TakesTheTextsTheCatalogueReadersTake) {
+  struct Case {
+    PassLayout layout;
+    int fields;
+    KANRI2K (*parse)(std::string_view);
+  };
+  const Case cases[] = {
+      {PassLayout::kNewFrame, 133, ParseNewFrameLine},
+      {PassLayout::kOldFrame, 65, ParseOldFrameLine},
+      {PassLayout::kKanri, 73,
+       [](std::string_view line) { return ParseKanriLine(line, KanriLineUse::kProgramFolder); }},
+  };
+  for (const Case& c : cases) {
+    std::string line = "533946";
+    for (int i = 1; i < c.fields; ++i) line += ",p" + std::to_string(i);
+    const SheetCandidate e = ImportEntryFromLine(line, c.layout);
+    const KANRI2K r = c.parse(line);
+    EXPECT_EQ(e.frameType, r.frameType) << c.fields;
+    EXPECT_EQ(e.fileName, r.fileName) << c.fields;
+    EXPECT_EQ(e.sheetCode, r.sheetCode) << c.fields;
+    EXPECT_EQ(e.fileCreationDate, r.fileCreationDate) << c.fields;
+    EXPECT_EQ(e.publicationDate, r.publicationDate) << c.fields;
+    const std::pair<const std::string&, const std::string&> texts[] = {
+        {e.name, r.name},
+        {e.name2, r.name2},
+        {e.name3, r.name3},
+        {e.name4, r.name4},
+        {e.surveyBasic, r.surveyBasic},
+        {e.surveyResurvey, r.surveyResurvey},
+        {e.surveyRevision, r.surveyRevision},
+        {e.surveyPartial, r.surveyPartial},
+    };
+    for (const auto& [entry, record] : texts) {
+      // A field the layout lacks keeps the entry's cleared blank.
+      EXPECT_EQ(entry, record.empty() ? " " : record) << c.fields;
+    }
+  }
+}
+
 TEST(Import, NationwideFolderFillsTheCatalogues) {
   const fs::path folder = FreshFolder("nationwide");
   WriteCp932(folder / "KANRI2KW_ALL.CSV",
@@ -120,9 +162,9 @@ TEST(Import, NationwideFolderFillsTheCatalogues) {
   EXPECT_TRUE(b.RowOf("644142").recordedFolder.empty());  // no image in the folder
   EXPECT_EQ(b.RowOf("503033").frameType, 2);
 
-  EXPECT_NE(b.catalogues.newFrame.Records().FindPointer("523504", -1, -1), nullptr);
-  EXPECT_NE(b.catalogues.newFrame.Records().FindPointer("523504", 1, 2), nullptr);
-  EXPECT_NE(b.catalogues.oldFrame.Records().FindPointer("503033", -1, -1), nullptr);
+  EXPECT_NE(b.catalogues.newFrame.Records().FindStored("523504", -1, -1), nullptr);
+  EXPECT_NE(b.catalogues.newFrame.Records().FindStored("523504", 1, 2), nullptr);
+  EXPECT_NE(b.catalogues.oldFrame.Records().FindStored("503033", -1, -1), nullptr);
   EXPECT_EQ(b.catalogues.regions, (RegionSet{5030, 5235, 6441}));
 }
 
@@ -214,8 +256,8 @@ TEST(Import, OldFrameRowBecomesNewFrameAndMovesCatalogue) {
     const KANRI2KTN& row = b.RowOf(name);
     EXPECT_EQ(row.frameType, 1) << name;
     EXPECT_EQ(row.name, Cp932("新しい")) << name;
-    EXPECT_NE(b.catalogues.newFrame.Records().FindPointer(name, -1, -1), nullptr) << name;
-    EXPECT_EQ(b.catalogues.oldFrame.Records().FindPointer(name, -1, -1), nullptr) << name;
+    EXPECT_NE(b.catalogues.newFrame.Records().FindStored(name, -1, -1), nullptr) << name;
+    EXPECT_EQ(b.catalogues.oldFrame.Records().FindStored(name, -1, -1), nullptr) << name;
   }
   // With its image in the import folder the row takes that folder; without
   // one it keeps the location recorded before.
@@ -249,7 +291,7 @@ TEST(Import, PublicationDateDecidesWhetherTheStoredSheetIsReplaced) {
       const KANRI2KTN& row = b.RowOf(name);
       const HashArray& table =
           (row.frameType == 1 ? b.catalogues.newFrame : b.catalogues.oldFrame).Records();
-      const KANRI2K* record = table.FindPointer(name, -1, -1);
+      const KANRI2K* record = table.FindStored(name, -1, -1);
       ASSERT_NE(record, nullptr) << name;
       EXPECT_EQ(row.name, c.replaced ? Cp932("取込み") : "stored") << c.imported << " " << name;
       EXPECT_EQ(row.publicationDate, c.replaced ? c.imported : "H20.1.1") << c.imported;

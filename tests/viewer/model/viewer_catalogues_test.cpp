@@ -152,7 +152,7 @@ TEST(ViewerCatalogues, ShutdownWaitsForTheLoadAndRewritesWhatWasRead) {
   folder.Write("kanri2kw.csv", "old header\n");
   folder.Write("kanri2kn.csv", "old header\n");
   folder.Write(
-      "tbl/velmor.ini",
+      "tbl/VELMOR.INI",  // found without regard to case
       "[\x8a\xc7\x97\x9d\x83\x74\x83\x40\x83\x43\x83\x8b\x8d\x80\x96\xda]\n"  // 管理ファイル項目
       "kanri2kw.csv=NEW HEADER\n");
   AppPaths paths = PathsOf(folder);

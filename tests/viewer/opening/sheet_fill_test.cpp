@@ -298,6 +298,74 @@ TEST(SheetFill, DirectionFlagsSetTheSidesTheyName) {
   }
 }
 
+// Each layout's fields at their positions: a world-datum line whose fields
+// hold their own position numbers, with the north-west extension flag set.
+TEST(SheetFill, EveryLayoutFillsFromItsOwnPositions) {
+  struct Case {
+    RecordLayout layout;
+    int fields;
+    std::array<const char*, 4> names;
+    std::array<const char*, 7> history;
+    int pixels, northWestFlag, fileCreationDate, declination;
+  } cases[] = {
+      {RecordLayout::kKanri25000,
+       73,
+       {"1", "2", "3", "4"},
+       {"5", "6", "7", "8", "9", "10", "11"},
+       44,
+       52,
+       60,
+       61},
+      {RecordLayout::kKanri50000,
+       72,
+       {"1", "2", "3", "4"},
+       {"6", "7", "8", "9", "", "", "10"},
+       43,
+       51,
+       59,
+       60},
+      {RecordLayout::kKanri200000,
+       59,
+       {"1", "2", "3", ""},
+       {"4", "", "5", "6", "", "", "7"},
+       40,
+       -1,
+       48,
+       -1},
+      {RecordLayout::kNewFrame,
+       133,
+       {"4", "5", "6", "7"},
+       {"8", "9", "", "", "", "", "10"},
+       49,
+       57,
+       98,
+       99},
+      {RecordLayout::kOldFrame,
+       65,
+       {"2", "3", "4", "5"},
+       {"6", "7", "8", "9", "10", "11", "12"},
+       45,
+       54,
+       62,
+       63},
+  };
+  for (const Case& c : cases) {
+    std::string line = "0";
+    for (int i = 1; i < c.fields; ++i) line += "," + std::to_string(i == c.northWestFlag ? 1 : i);
+    SheetState s;
+    FillFromRecordLine(s, c.layout, line, true, std::nullopt, FixedShift(0, 0));
+    const std::array<const std::string*, 4> names = {&s.name, &s.name2, &s.name3, &s.name4};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(*names[i], c.names[i]) << c.fields;
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(s.history[i], c.history[i]) << c.fields;
+    EXPECT_EQ(s.cornerPx[kCornerNw].x, c.pixels) << c.fields;
+    EXPECT_EQ(s.cornerPx[kCornerNe].y, c.pixels + 7) << c.fields;
+    EXPECT_EQ(s.extendsNorth && s.extendsWest, c.northWestFlag >= 0) << c.fields;
+    EXPECT_EQ(s.fileCreationDate, std::to_string(c.fileCreationDate)) << c.fields;
+    EXPECT_EQ(s.declinationDegrees, std::max(c.declination, 0)) << c.fields;
+    EXPECT_EQ(s.declinationMinutes, c.declination < 0 ? 0 : c.declination + 1) << c.fields;
+  }
+}
+
 TEST(SheetFill, Kanri2kzLineGivesBothCornerSetsAndKeepsWhatAShortLineLacks) {
   ASSERT_FALSE(opening_test::SampleRoot().empty());
   SheetState s;

@@ -55,7 +55,8 @@ class SampleBitmapOutputTest : public ::testing::Test {
     lookupSettings = shifts;
     FillFromRecordLine(records.sheet, RecordLayout::kKanri50000, line, false, std::nullopt,
                        [&](std::string_view full, std::string_view code, double lat, double lon) {
-                         return LookupSheetShiftsUncached(shifts, full, code, lat, lon);
+                         return LookupSheetShiftsUncached(shifts, full, code,
+                                                          {.longitude = lon, .latitude = lat});
                        });
     std::atomic<bool> abort{false};
     const MapLoadResult load =
@@ -77,8 +78,9 @@ class SampleBitmapOutputTest : public ::testing::Test {
         return a.degrees * 3600.0 + a.minutes * 60.0 + a.seconds;
       };
       return LookupSheetShiftsUncached(lookupSettings, records.sheet.fileName,
-                                       records.sheet.sheetCode, seconds(records.sheet.tokyoNwLat),
-                                       seconds(records.sheet.tokyoNwLon));
+                                       records.sheet.sheetCode,
+                                       {.longitude = seconds(records.sheet.tokyoNwLon),
+                                        .latitude = seconds(records.sheet.tokyoNwLat)});
     };
     return context;
   }
@@ -122,7 +124,7 @@ TEST_F(SampleBitmapOutputTest, WholeSheetWithTheGridReadsBackWithPilAndGlyphs) {
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"出力しました。"});
   const std::int32_t width = records.image.width, height = records.image.height;
   const std::int32_t w = RoundUpToEight(width);
-  const std::vector<std::uint8_t> bytes = testing::ReadBytes(file);
+  const std::vector<std::uint8_t> bytes = testing::ReadByteValues(file);
   ASSERT_EQ(bytes.size(), 118u + static_cast<std::size_t>(w / 2) * height);
 
   // PIL agrees on size, palette and pixels.

@@ -11,7 +11,7 @@
 namespace velmor {
 namespace {
 
-using testing::ReadBytes;
+using testing::ReadByteValues;
 using testing::TempFolder;
 using testing::TestImage;
 
@@ -159,7 +159,7 @@ TEST(BitmapFile, HeaderFieldsAndColourTable) {
     in.halfSize = half;
     const auto file = folder.path() / "head.bmp";
     ASSERT_EQ(WriteMapBmp(file, 0, 0, 1001, 500, in), 0);
-    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    const std::vector<std::uint8_t> bytes = ReadByteValues(file);
     ASSERT_EQ(bytes.size(), half ? 63118u : 252118u);
     for (const Field& f : fields) {
       std::uint32_t value = 0;
@@ -198,7 +198,7 @@ TEST(BitmapFile, HalfSizeReadsBackWithPil) {
   in.halfSize = true;
   const auto file = folder.path() / "half.bmp";
   ASSERT_EQ(WriteMapBmp(file, 0, 0, 16, 6, in), 0);
-  const std::vector<std::uint8_t> bytes = ReadBytes(file);
+  const std::vector<std::uint8_t> bytes = ReadByteValues(file);
   ASSERT_EQ(bytes.size(), 3u * 4u + 118u);
   EXPECT_EQ(bytes[38] | bytes[39] << 8, 5000);  // 127 dpi
   const testing::PilImage read = ReadOrSkip(file);
@@ -270,7 +270,7 @@ TEST(BitmapFile, GridLabelsAndScalePicture) {
   in.scales = &scales;
   const auto file = folder.path() / "labels.bmp";
   ASSERT_EQ(WriteMapBmp(file, 0, 0, 4600, 50, in), 0);
-  const std::vector<std::uint8_t> bytes = ReadBytes(file);
+  const std::vector<std::uint8_t> bytes = ReadByteValues(file);
   ASSERT_EQ(bytes.size(), 118u + 50u * 2300u);
   auto at = [&](int row, int byte) {
     return bytes[118 + static_cast<std::size_t>(row) * 2300 + byte];
@@ -323,7 +323,7 @@ TEST(BitmapFile, LabelsOfARangeSitWhereTheirSlantingLinesMeetIt) {
   // 60 from the top).
   const auto file = folder.path() / "range.bmp";
   ASSERT_EQ(WriteMapBmp(file, 50, 40, 800, 200, in), 0);
-  const std::vector<std::uint8_t> bytes = ReadBytes(file);
+  const std::vector<std::uint8_t> bytes = ReadByteValues(file);
   auto at = [&](int row, int byte) {
     return bytes[118 + static_cast<std::size_t>(row) * 400 + byte];
   };
@@ -351,7 +351,7 @@ TEST(BitmapFile, ANarrowFullSizeOutputGetsNoScale) {
   in.scales = &scales;
   const auto file = folder.path() / "narrow.bmp";
   ASSERT_EQ(WriteMapBmp(file, 0, 0, 4000, 45, in), 0);
-  const std::vector<std::uint8_t> bytes = ReadBytes(file);
+  const std::vector<std::uint8_t> bytes = ReadByteValues(file);
   for (std::size_t i = 118; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], 0) << i;
 }
 
@@ -368,7 +368,7 @@ TEST(BitmapFile, LongitudeLabelsNearTheRightEndMoveInside) {
   in.digits = &digits;
   const auto file = folder.path() / "right.bmp";
   ASSERT_EQ(WriteMapBmp(file, 0, 0, 200, 30, in), 0);
-  const std::vector<std::uint8_t> bytes = ReadBytes(file);
+  const std::vector<std::uint8_t> bytes = ReadByteValues(file);
   // Column 180 lies 20 pixels from the right end: the label starts 58 pixels
   // before it (byte 71); the line at column 260 is outside and gets none.
   EXPECT_EQ(bytes[118 + 70], 0);
@@ -395,7 +395,7 @@ TEST(BitmapFile, AFailedWriteLeavesTheOlderFileWhole) {
   const int result = WriteMapBmp(file, 0, 0, 400, 400, in);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
   EXPECT_EQ(result, -1);
-  const std::vector<std::uint8_t> kept = ReadBytes(file);
+  const std::vector<std::uint8_t> kept = ReadByteValues(file);
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "an older good file");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),

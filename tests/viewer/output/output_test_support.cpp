@@ -9,16 +9,6 @@
 
 namespace velmor::testing {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velmor-output-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 TestImage::TestImage(std::int32_t w, std::int32_t h)
     : width(w),
       height(h),
@@ -52,9 +42,9 @@ PictureFile FakeScales() {
   return file;
 }
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::vector<std::uint8_t> ReadByteValues(const std::filesystem::path& file) {
+  const std::string bytes = ReadBytes(file);
+  return {bytes.begin(), bytes.end()};
 }
 
 std::optional<PilImage> ReadWithPil(const std::filesystem::path& bmp) {

@@ -1,4 +1,4 @@
-// Shared pieces of the bitmap output tests: a temporary folder, small
+// Shared pieces of the bitmap output tests: the temporary folder, small
 // synthetic images and picture files, and the PIL reader used as an oracle.
 #pragma once
 
@@ -8,20 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "viewer/display/image_info.h"
 #include "viewer/output/output_pictures.h"
 
 namespace velmor::testing {
-
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // An 8-bit image with rows stored bottom row first, as the image block holds it.
 struct TestImage {
@@ -41,7 +32,8 @@ PictureFile FakeDigits();
 PictureFile FakeScales();
 std::uint8_t FakeScaleByte(std::size_t offset);
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
+// The file's bytes as unsigned values.
+std::vector<std::uint8_t> ReadByteValues(const std::filesystem::path& file);
 
 // What PIL reads from a BMP file.
 struct PilImage {

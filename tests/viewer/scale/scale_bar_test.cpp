@@ -24,17 +24,29 @@ struct ClassCase {
 
 TEST(ScaleClassTest, BoundariesOfTheClassTable) {
   const std::vector<ClassCase> cases = {
-      {100000, 200, "20km", 4}, {19000.5, 200, "20km", 4}, {19000, 150, "15km", 3},
-      {14000.01, 150, "15km", 3}, {14000, 100, "10km", 5}, {9000.01, 100, "10km", 5},
-      {9000, 50, "5km", 5},       {4900.1, 50, "5km", 5},  {4900, 40, "4km", 4},
-      {3900, 20, "2km", 4},       {1900.5, 20, "2km", 4},  {1900, 10, "1km", 5},
-      {900, 5, "500m", 5},        {490.5, 5, "500m", 5},   {490, 2, "200m", 4},
-      {190.01, 2, "200m", 4},     {190, 0, "", 0},         {0, 0, "", 0},
+      {100000, 200, "20km", 4},
+      {19000.5, 200, "20km", 4},
+      {19000, 150, "15km", 3},
+      {14000.01, 150, "15km", 3},
+      {14000, 100, "10km", 5},
+      {9000.01, 100, "10km", 5},
+      {9000, 50, "5km", 5},
+      {4900.1, 50, "5km", 5},
+      {4900, 40, "4km", 4},
+      {3900, 20, "2km", 4},
+      {1900.5, 20, "2km", 4},
+      {1900, 10, "1km", 5},
+      {900, 5, "500m", 5},
+      {490.5, 5, "500m", 5},
+      {490, 2, "200m", 4},
+      {190.01, 2, "200m", 4},
+      {190, 0, "", 0},
+      {0, 0, "", 0},
       {std::numeric_limits<double>::quiet_NaN(), 0, "", 0},
   };
   for (const ClassCase& c : cases) {
     SCOPED_TRACE(c.metres);
-    const std::optional<ScaleClass> found = ScaleClassFor(c.metres);
+    const std::optional<ScaleClass> found = ScaleClassForMetresPer200Pixels(c.metres);
     if (c.hundredMetres == 0) {
       EXPECT_FALSE(found);
       continue;
@@ -44,11 +56,11 @@ TEST(ScaleClassTest, BoundariesOfTheClassTable) {
     EXPECT_EQ(std::string(found->label), c.label);
     EXPECT_EQ(found->divisions, c.divisions);
     // The stored class finds its label again.
-    ASSERT_TRUE(ScaleClassOf(c.hundredMetres));
-    EXPECT_EQ(std::string(ScaleClassOf(c.hundredMetres)->label), c.label);
+    ASSERT_TRUE(ScaleClassWithHundredMetres(c.hundredMetres));
+    EXPECT_EQ(std::string(ScaleClassWithHundredMetres(c.hundredMetres)->label), c.label);
   }
-  EXPECT_FALSE(ScaleClassOf(0));  // nothing computed yet
-  EXPECT_FALSE(ScaleClassOf(3));
+  EXPECT_FALSE(ScaleClassWithHundredMetres(0));  // nothing computed yet
+  EXPECT_FALSE(ScaleClassWithHundredMetres(3));
 }
 
 TEST(ScaleBarLengthTest, NearestWholeLengthAndTheShorterOneOnATie) {
@@ -95,8 +107,8 @@ double ProjDistance(double lon1, double lat1, double lon2, double lat2, double m
 class ScaleBarRecomputeTest : public ::testing::Test {
  protected:
   void SetSheet(int pixelWidth) {
-    SetSheetFrame(frame, {{{100, 100}, {100, 1100}, {100 + pixelWidth, 1100},
-                           {100 + pixelWidth, 100}}});
+    SetSheetFrame(frame,
+                  {{{100, 100}, {100, 1100}, {100 + pixelWidth, 1100}, {100 + pixelWidth, 100}}});
     SetSheetBounds(frame, 502200.0, 128400.0, 502650.0, 128700.0);
   }
   void SetUp() override {
@@ -122,7 +134,7 @@ TEST_F(ScaleBarRecomputeTest, MeasuresTwoHundredPixelsAtTheCentreOfTheView) {
   const double metres = ProjDistance((502200.0 + 760.0 / 1200 * 450 + 0.05) / 3600, lat,
                                      (502200.0 + 1160.0 / 1200 * 450 + 0.05) / 3600, lat, 142.5);
   EXPECT_NEAR(*MeasureMetresPer200Pixels(frame, MappingOf(view, scroll), 800, 600), metres, 0.01);
-  ASSERT_TRUE(ScaleClassFor(metres));
+  ASSERT_TRUE(ScaleClassForMetresPer200Pixels(metres));
   EXPECT_EQ(view.overlays.scaleClass, 20);  // about 3.8 km per 200 pixels
   EXPECT_EQ(view.overlays.scaleBarLength, ScaleBarLengthFor(20, metres));
   EXPECT_NEAR(view.overlays.scaleBarLength, 2000 / (metres / 200), 1.0);
@@ -165,10 +177,10 @@ TEST(ScaleBarDrawingTest, FiftyMetresPerPixelGivesFourTicksFortyPixelsApart) {
   EXPECT_EQ(d.text, (Rgb{0, 0, 0}));
   // x0 = 150 - 100, y0 = 2h.
   const std::vector<Segment> expected = {
-      {50, 18, 50, 27},                                                   // left end
-      {50, 24, 250, 24}, {50, 26, 250, 26}, {50, 27, 250, 27},            // bar
-      {250, 27, 250, 18},                                                 // right end
-      {90, 27, 90, 20}, {130, 27, 130, 20}, {170, 27, 170, 20}, {210, 27, 210, 20},  // ticks
+      {50, 18, 50, 27},                                                                // left end
+      {50, 24, 250, 24},  {50, 26, 250, 26},  {50, 27, 250, 27},                       // bar
+      {250, 27, 250, 18},                                                              // right end
+      {90, 27, 90, 20},   {130, 27, 130, 20}, {170, 27, 170, 20}, {210, 27, 210, 20},  // ticks
   };
   EXPECT_EQ(d.lines, expected);
   ASSERT_EQ(d.labels.size(), 2u);

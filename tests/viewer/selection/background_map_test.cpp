@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/temp_folder.h"
 #include "tests/viewer/selection/sample_fixture.h"
 #include "viewer/selection/background_map.h"
 #include "viewer/selection/region_blocks.h"
@@ -18,12 +19,7 @@ namespace {
 using namespace selection_test;
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using velmor::testing::ReadBytes;
 
 fs::path Tbl() { return SampleRoot() / "program" / "tbl"; }
 
@@ -99,7 +95,7 @@ TEST(SelectionColoursTest, PaletteDisplayHighlightIsGrey) {
 }
 
 TEST(BackgroundFilesTest, SamplePolylinesAccountForEveryLine) {
-  const std::string northern = ReadAll(Tbl() / "hoppou.dat");
+  const std::string northern = ReadBytes(Tbl() / "hoppou.dat");
   const std::vector<StoredPolyline> polylines = ParsePolylines(northern);
   ASSERT_FALSE(polylines.empty());
   std::size_t points = 0;
@@ -114,8 +110,8 @@ TEST(BackgroundFilesTest, SamplePolylinesAccountForEveryLine) {
 }
 
 TEST(BackgroundFilesTest, SampleIndexPointsAtPolylineHeaders) {
-  const std::string polylines = ReadAll(Tbl() / "all.pol");
-  const std::vector<PolylineIndexEntry> index = ParsePolylineIndex(ReadAll(Tbl() / "all.ind"));
+  const std::string polylines = ReadBytes(Tbl() / "all.pol");
+  const std::vector<PolylineIndexEntry> index = ParsePolylineIndex(ReadBytes(Tbl() / "all.ind"));
   ASSERT_EQ(index.size(), 256u);
   EXPECT_EQ(index[0].offset, 0);
   EXPECT_EQ(index[0].xMin, 4156790);
@@ -187,11 +183,11 @@ TEST(BackgroundLinesTest, SampleRegionDrawsIndexedPolylinesOnly) {
   const auto files = FindBackgroundFiles(Tbl(), {});
   ASSERT_TRUE(files.has_value());
   const PixelRect rect{10, 10, 410, 410};
-  const GridExtent tokyo = SquareExtent(GridExtent{3118, 4238, 3202, 4322});
+  const GridExtent tokyo = SquareExtentByGrowingShorterRange(GridExtent{3118, 4238, 3202, 4322});
   const auto lines = BackgroundLines(*files, tokyo, MakeTransform(rect, tokyo), rect.bottom);
-  const std::size_t northern = ParsePolylines(ReadAll(files->northern)).size();
+  const std::size_t northern = ParsePolylines(ReadBytes(files->northern)).size();
   ASSERT_GT(lines.size(), northern);  // some all.pol polylines meet the Tokyo region
-  const GridExtent everything = SquareExtent(GridExtent{0, 0, 8000, 8000});
+  const GridExtent everything = SquareExtentByGrowingShorterRange(GridExtent{0, 0, 8000, 8000});
   const auto all =
       BackgroundLines(*files, everything, MakeTransform(rect, everything), rect.bottom);
   EXPECT_EQ(all.size(), northern + 256u);

@@ -13,6 +13,7 @@
 #include "catalogue/kanri_text.h"
 #include "geodesy/parameter_file_cache.h"
 #include "platform/scripted_prompter.h"
+#include "tests/support/temp_folder.h"
 #include "tests/viewer/selection/sample_fixture.h"
 #include "viewer/model/viewer_catalogues.h"
 #include "viewer/selection/candidate_records.h"
@@ -25,16 +26,11 @@ namespace {
 using namespace selection_test;
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using velmor::testing::ReadBytes;
 
 // The lines of a file, owned.
 std::vector<std::string> Lines(const fs::path& path) {
-  const std::string contents = ReadAll(path);
+  const std::string contents = ReadBytes(path);
   std::vector<std::string> lines;
   for (std::string_view line : SplitFileLines(contents)) lines.emplace_back(line);
   return lines;
@@ -217,9 +213,19 @@ TEST_F(Candidates25000Test, PlainManagementFilesGiveFrameTypeZero) {
   EXPECT_EQ(haijima->folderCodes[0], 5339);
   EXPECT_EQ(haijima->folderCodes[4], 5339);
   EXPECT_FALSE(haijima->fileCreationDate.empty());
-  // Kept sheets without a sheet-name row get one.
+  // Kept sheets without a sheet-name row get one: an old-data-layout sheet
+  // (frame type 0, written as 2), displayed, without name keys or location.
   EXPECT_GE(program.sheetNames.FindRow("533942", -1, -1), 0);
   EXPECT_EQ(program.sheetNames.RowCount(), 4u);
+  const KANRI2KTN added = program.sheetNames.GetRow("533942", -1, -1);
+  EXPECT_EQ(added.frameType, 0);
+  EXPECT_EQ(added.displayFlag, 1);
+  EXPECT_EQ(added.name, haijima->name);
+  EXPECT_EQ(added.sheetCode, "533942");
+  EXPECT_EQ(added.mapKindText, "25000");
+  EXPECT_EQ(added.publicationDate, haijima->publicationDate);
+  EXPECT_TRUE(added.recordedFolder.empty() && added.recordedNote.empty());
+  EXPECT_EQ(added.working, 0);
 
   // The Tokyo-datum file alone gives the same frames, without dates.
   const fs::path folder = FreshFolder("tokyo-only");
@@ -285,7 +291,7 @@ TEST_F(Candidates25000Test, SheetNameFileGivesTheNamesWithQuotedCommas) {
   for (const char* name : {"kanri2kw.csv", "kanri2kn.csv"}) {
     fs::copy_file(SampleRoot() / "data25000_new" / name, folder / name);
   }
-  std::string names = ReadAll(SampleRoot() / "data25000_new" / "kanri2kt.csv");
+  std::string names = ReadBytes(SampleRoot() / "data25000_new" / "kanri2kt.csv");
   const std::string plain = Sjis(",吉祥寺,");
   ASSERT_NE(names.find(plain), std::string::npos);
   names.replace(names.find(plain), plain.size(), Sjis(",\"吉祥,寺\","));
@@ -340,7 +346,7 @@ TEST_F(Candidates25000Test, InsetsOfStoredSheetsKeepTheirOwnFrames) {
     }
   };
   const auto expectOwnFrames = [this](const std::string& fileName) {
-    const KANRI2K* sheet = program.newFrame.Records().FindPointer(fileName, -1, -1);
+    const KANRI2K* sheet = program.newFrame.Records().FindStored(fileName, -1, -1);
     ASSERT_NE(sheet, nullptr);
     std::vector<const SheetCandidate*> insets;
     for (const SheetCandidate& e : list.entries) {
@@ -349,7 +355,7 @@ TEST_F(Candidates25000Test, InsetsOfStoredSheetsKeepTheirOwnFrames) {
     ASSERT_EQ(insets.size(), 2u) << fileName;
     for (const SheetCandidate* e : insets) {
       const KANRI2K* own =
-          program.newFrame.Records().FindPointer(fileName, e->nameKey1, e->nameKey2);
+          program.newFrame.Records().FindStored(fileName, e->nameKey1, e->nameKey2);
       ASSERT_NE(own, nullptr) << e->nameKey2;
       EXPECT_EQ(e->swCorner, own->swCorner);
       EXPECT_EQ(e->neCorner, own->neCorner);

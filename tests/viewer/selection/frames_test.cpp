@@ -33,10 +33,10 @@ FrameLayout Layout(SelectionScale scale = SelectionScale::k25000) {
 }
 
 TEST(SelectionGeometryTest, ExtentVariantGrowsTheShorterRange) {
-  const GridExtent wide = SquareExtent(GridExtent{0, 0, 100, 40});
+  const GridExtent wide = SquareExtentByGrowingShorterRange(GridExtent{0, 0, 100, 40});
   EXPECT_DOUBLE_EQ(wide.yMin, -30);
   EXPECT_DOUBLE_EQ(wide.yMax, 70);
-  const GridExtent tall = SquareExtent(GridExtent{0, 0, 40, 100});
+  const GridExtent tall = SquareExtentByGrowingShorterRange(GridExtent{0, 0, 40, 100});
   EXPECT_DOUBLE_EQ(tall.xMin, -30);
   EXPECT_DOUBLE_EQ(tall.xMax, 70);
 }
@@ -44,10 +44,12 @@ TEST(SelectionGeometryTest, ExtentVariantGrowsTheShorterRange) {
 TEST(SelectionGeometryTest, AreaVariantFollowsTheRectangleAndMayShrink) {
   // A wide rectangle takes the y range as the x range: an extent wider than
   // that loses part of its width.
-  const GridExtent e = SquareExtentToArea(GridExtent{0, 0, 200, 100}, PixelRect{0, 0, 300, 200});
+  const GridExtent e =
+      SquareExtentByMapRectShape(GridExtent{0, 0, 200, 100}, PixelRect{0, 0, 300, 200});
   EXPECT_DOUBLE_EQ(e.xMin, 50);
   EXPECT_DOUBLE_EQ(e.xMax, 150);
-  const GridExtent n = SquareExtentToArea(GridExtent{0, 0, 100, 40}, PixelRect{0, 0, 100, 300});
+  const GridExtent n =
+      SquareExtentByMapRectShape(GridExtent{0, 0, 100, 40}, PixelRect{0, 0, 100, 300});
   EXPECT_DOUBLE_EQ(n.yMin, -30);
   EXPECT_DOUBLE_EQ(n.yMax, 70);
 }
@@ -82,7 +84,7 @@ TEST(SelectionGeometryTest, MapAreasOfTheDialogs) {
   EXPECT_EQ(a.right, 15 + 729);
   EXPECT_EQ(a.top, 77);
   EXPECT_EQ(a.bottom, 630);
-  const PixelRect b = MapAreaArea(700, 700);
+  const PixelRect b = MapArea50000And200000(700, 700);
   EXPECT_EQ(b.left, 35);
   EXPECT_EQ(b.right, 35 + 630);
   EXPECT_EQ(b.top, 140);

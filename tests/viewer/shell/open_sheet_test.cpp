@@ -168,6 +168,23 @@ TEST_F(OpenSheetTest, CancelledSelectionAndLoadRequest) {
   EXPECT_EQ(records_.legend.image.info.width, 8);
 }
 
+TEST_F(OpenSheetTest, TheLegendKeyIsReadFromVelmorIniWhateverTheCaseOfItsName) {
+  WriteLegend("legend.tif", 8, 4);
+  fs::rename(root_ / "program/tbl/velmor.ini", root_ / "program/tbl/VELMOR.INI");
+  EXPECT_EQ(Open(), OpenOutcome::kLoadRequested);
+  EXPECT_TRUE(prompter_.Texts().empty());
+  EXPECT_EQ(records_.legend.image.info.width, 8);
+
+  // Without the file the sheet opens without a legend, after a message.
+  fs::remove(root_ / "program/tbl/VELMOR.INI");
+  legendStyles_ = {0, -1};  // read again, as after a data setup
+  EXPECT_EQ(Open(), OpenOutcome::kLoadRequested);
+  EXPECT_EQ(
+      prompter_.Texts(),
+      std::vector<std::string>{paths_.tableFolder + " にファイル名「velmor.ini」がありません。\n"});
+  EXPECT_FALSE(records_.legend.loaded);
+}
+
 TEST_F(OpenSheetTest, OversizedLegendEndsTheCommand) {
   WriteLegend("big.tif", 3000, 2500);
   records_.view.drawPhase = kPhaseSteady;

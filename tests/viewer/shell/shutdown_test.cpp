@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "tests/support/scoped_program_folder.h"
@@ -29,7 +28,8 @@ TEST(Shutdown, SigtermWritesPathDat) {
   ScopedProgramFolder folder("shutdown_term");
   // Different line ends on disk: the rewrite proves the viewer wrote the file.
   std::string crlf = kPathDat;
-  for (std::size_t i = 0; (i = crlf.find('\n', i)) != std::string::npos; i += 2) crlf.insert(i, "\r");
+  for (std::size_t i = 0; (i = crlf.find('\n', i)) != std::string::npos; i += 2)
+    crlf.insert(i, "\r");
   folder.Write("path.dat", crlf);
   const pid_t pid = StartViewer(folder.path());
   ASSERT_GT(pid, 0);
@@ -40,12 +40,6 @@ TEST(Shutdown, SigtermWritesPathDat) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal instead of shutting down";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(folder.Read("path.dat"), kPathDat);
-}
-
-TEST(Shutdown, VersionAndHelpNeedNoWindow) {
-  EXPECT_EQ(std::system(VELMOR4_BINARY " --version > /dev/null"), 0);
-  EXPECT_EQ(std::system(VELMOR4_BINARY " --help > /dev/null"), 0);
-  EXPECT_NE(std::system(VELMOR4_BINARY " --folder /nonexistent/folder 2> /dev/null"), 0);
 }
 
 }  // namespace

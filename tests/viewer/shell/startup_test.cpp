@@ -94,17 +94,20 @@ TEST(Startup, CatalogueStepsRunInOrderAroundTheKindCheck) {
   EXPECT_EQ(order, (std::vector<std::string>{"discover kind 7", "load kind 1"}));
 }
 
-TEST(Startup, ReadsNationwideValuesFromTheTableFolder) {
-  ScopedProgramFolder folder("startup_ini");
-  folder.Write("path.dat", "1\n");
-  folder.Write("tbl/velmor.ini",
-               *Utf8ToCp932("[全国変換値]\r\n50000_緯度=11.6\r\n50000_経度=-11.7\r\n"));
-  AppPaths paths;
-  ScriptedPrompter prompter;
-  RunAll(paths, prompter);
-  EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[1].latitudeSeconds, 11.6);
-  EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[1].longitudeSeconds, -11.7);
-  EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[0].latitudeSeconds, 12.0);
+TEST(Startup, ReadsNationwideValuesFromTheTableFolderWhateverTheCaseOfTheName) {
+  for (const char* name : {"velmor.ini", "VELMOR.INI"}) {
+    SCOPED_TRACE(name);
+    ScopedProgramFolder folder("startup_ini");
+    folder.Write("path.dat", "1\n");
+    folder.Write(std::string("tbl/") + name,
+                 *Utf8ToCp932("[全国変換値]\r\n50000_緯度=11.6\r\n50000_経度=-11.7\r\n"));
+    AppPaths paths;
+    ScriptedPrompter prompter;
+    RunAll(paths, prompter);
+    EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[1].latitudeSeconds, 11.6);
+    EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[1].longitudeSeconds, -11.7);
+    EXPECT_DOUBLE_EQ(paths.nationwideShifts.byKind[0].latitudeSeconds, 12.0);
+  }
 }
 
 TEST(ViewerArguments, ParseGnuStyleAndRefuseEverythingElse) {
@@ -173,7 +176,7 @@ TEST_F(ProgramFolderTest, ChoiceOrderIsFolderOptionThenPreparedCurrentDirectoryT
   ProgramFolderPlaces places = setup_.places;
   EXPECT_EQ(ChooseProgramFolder(places).folder, setup_.places.perUser);
   EXPECT_EQ(ChooseProgramFolder(places).source, ProgramFolderSource::kPerUser);
-  root_.Write("cwd/tbl/velmor.ini", kIni);
+  root_.Write("cwd/tbl/VELMOR.INI", kIni);
   EXPECT_EQ(ChooseProgramFolder(places).source, ProgramFolderSource::kCurrentDirectory);
   places.requested = root_ / "elsewhere";
   EXPECT_EQ(ChooseProgramFolder(places).folder, root_ / "elsewhere");

@@ -119,7 +119,7 @@ TEST_F(MeasurementTest, AfterAFailedDataCheckTheToolsWorkWithTheSheetsOwnKind) {
 TEST_F(MeasurementTest, PositionOnAWorldSheetConvertsToTokyo) {
   records.sheet.frameType = 2;
   records.sheet.worldRecord = 1;
-  WriteTableFile("velmor.ini", "[日本測地説明]\n新刊行CD=世界測地系の図葉です\n");
+  WriteTableFile("VELMOR.INI", "[日本測地説明]\n新刊行CD=世界測地系の図葉です\n");  // any case
   session.Start(MeasureKind::kPosition);
   ASSERT_TRUE(Click(501, 599));
   ASSERT_EQ(ui.reports.size(), 1u);
@@ -155,7 +155,8 @@ void FillNewFrameSheet(SheetState& sheet, const AppPaths& paths) {
   FillFromRecordLine(
       sheet, RecordLayout::kNewFrame, Utf8ToCp932Lossy(kNewFrameLine), true, std::nullopt,
       [&](std::string_view full, std::string_view shortCode, double lat, double lon) {
-        return LookupSheetShifts(settings, full, shortCode, lat, lon, cache);
+        return LookupSheetShifts(settings, full, shortCode, {.longitude = lon, .latitude = lat},
+                                 cache);
       });
   sheet.frameType = 1;
   sheet.recordFileKind = 2;

@@ -9,7 +9,7 @@
 #include "viewer/display/image_info.h"
 #include "viewer/display/layer_colours.h"
 #include "viewer/model/sheet_state.h"
-#include "viewer/view/view_state.h"
+#include "viewer/model/view_state.h"
 
 namespace velmor {
 
