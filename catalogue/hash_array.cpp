@@ -114,7 +114,7 @@ bool HashArray::Insert(KANRI2K record) {
 }
 
 const KANRI2K* HashArray::FindStored(std::string_view fileName, std::int16_t nameKey1,
-                                      std::int16_t nameKey2) const {
+                                     std::int16_t nameKey2) const {
   const Bucket* bucket = BucketHolding(fileName);
   if (bucket == nullptr) return nullptr;
   const auto found = bucket->Find(fileName, nameKey1, nameKey2);

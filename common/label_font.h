@@ -24,7 +24,7 @@ struct LabelFont {
   std::uint8_t italic = 0;
   std::uint8_t underline = 0;
   std::uint8_t strikeOut = 0;
-  std::uint8_t charSet = 0;       // 128 = Shift-JIS
+  std::uint8_t charSet = 0;  // 128 = Shift-JIS
   std::uint8_t outPrecision = 0;
   std::uint8_t clipPrecision = 0;
   std::uint8_t quality = 0;

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <climits>
-#include <string>
 #include <cstddef>
+#include <string>
 
 namespace velmor {
 namespace {

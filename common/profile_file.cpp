@@ -1,6 +1,5 @@
 #include "common/profile_file.h"
 
-
 #include "common/cp932.h"
 #include "common/sjis_text.h"
 #include "common/text_file.h"
@@ -51,9 +50,8 @@ ProfileFile ProfileFile::Parse(std::string_view contents) {
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       std::size_t close = line.find(']');
-      section = std::string(TrimBlanks(line.substr(1, close == std::string_view::npos
-                                                          ? std::string_view::npos
-                                                          : close - 1)));
+      section = std::string(TrimBlanks(
+          line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
       continue;
     }
     std::size_t equals = line.find('=');
@@ -65,8 +63,7 @@ ProfileFile ProfileFile::Parse(std::string_view contents) {
 }
 
 std::string ProfileFile::GetString(std::string_view sectionUtf8, std::string_view keyUtf8,
-                                   std::string_view defaultCp932,
-                                   std::size_t bufferSize) const {
+                                   std::string_view defaultCp932, std::size_t bufferSize) const {
   if (bufferSize == 0) return {};
   const std::string section = Utf8ToCp932Lossy(sectionUtf8);
   const std::string key = Utf8ToCp932Lossy(keyUtf8);

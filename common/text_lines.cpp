@@ -1,6 +1,5 @@
 #include "common/text_lines.h"
 
-
 #include "common/sjis_text.h"
 #include "common/text_file.h"
 

@@ -6,8 +6,8 @@
 
 #include "common/atomic_file.h"
 #include "common/cp932.h"
-#include "converter/same_file.h"
 #include "common/text_file.h"
+#include "converter/same_file.h"
 
 namespace velmor {
 

@@ -14,10 +14,10 @@ enum class MessageIcon { kNone, kInformation, kWarning, kError, kQuestion };
 
 // A file-dialog filter in the Windows form "TIFﾌｧｲﾙ(*.tif)|*.tif|全て(*.*)|*.*||".
 struct FileChoice {
-  std::string caption;              // UTF-8; empty for the platform's default
-  std::filesystem::path start;      // folder or file to start in
-  std::string filter;               // UTF-8, Windows form
-  std::string defaultExtension;     // without the dot, e.g. "tif"
+  std::string caption;           // UTF-8; empty for the platform's default
+  std::filesystem::path start;   // folder or file to start in
+  std::string filter;            // UTF-8, Windows form
+  std::string defaultExtension;  // without the dot, e.g. "tif"
 };
 
 class Prompter {

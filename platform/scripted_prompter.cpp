@@ -15,8 +15,7 @@ void ScriptedPrompter::ShowMessage(std::string_view text, MessageIcon icon,
   records_.push_back({Kind::kMessage, std::string(text), icon, std::string(caption)});
 }
 
-bool ScriptedPrompter::AskYesNo(std::string_view text, MessageIcon icon,
-                                std::string_view caption) {
+bool ScriptedPrompter::AskYesNo(std::string_view text, MessageIcon icon, std::string_view caption) {
   records_.push_back({Kind::kQuestion, std::string(text), icon, std::string(caption)});
   if (answers_.empty()) return false;
   const bool yes = answers_.front();
@@ -43,8 +42,8 @@ std::optional<std::filesystem::path> ScriptedPrompter::ChooseFileToSave(const Fi
 
 std::optional<std::filesystem::path> ScriptedPrompter::ChooseFolder(
     std::string_view caption, const std::filesystem::path& /*start*/) {
-  records_.push_back({Kind::kFolder, std::string(caption), MessageIcon::kNone,
-                      std::string(caption)});
+  records_.push_back(
+      {Kind::kFolder, std::string(caption), MessageIcon::kNone, std::string(caption)});
   return NextPath();
 }
 

@@ -1,6 +1,6 @@
 // main() of GoogleTest executables that need a QApplication (offscreen).
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <cstdlib>
 

@@ -38,8 +38,8 @@ QString InstalledFamilyFor(const QString& faceName, bool fixedPitch) {
   }
   candidates += proportional ? QStringList{"IPAPGothic", "IPAGothic"}
                              : QStringList{"IPAGothic", "IPAPGothic"};
-  candidates += QStringList{"Noto Sans CJK JP", "Noto Sans Mono CJK JP", "TakaoGothic",
-                            "VL Gothic"};
+  candidates +=
+      QStringList{"Noto Sans CJK JP", "Noto Sans Mono CJK JP", "TakaoGothic", "VL Gothic"};
   QString family = FirstInstalled(candidates);
   if (family.isEmpty()) {
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
@@ -65,7 +65,8 @@ QFont ToQFont(const LabelFont& font, int heightDelta) {
     const int cell = QFontMetrics(probe).height();
     qfont.setPixelSize(std::max(1, height * 100 / std::max(1, cell)));
   }
-  if (font.weight > 0) qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
+  if (font.weight > 0)
+    qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
   qfont.setItalic(font.italic != 0);
   qfont.setUnderline(font.underline != 0);
   qfont.setStrikeOut(font.strikeOut != 0);

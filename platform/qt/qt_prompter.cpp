@@ -16,11 +16,16 @@ QString FromUtf8(std::string_view text) {
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::kInformation: return QMessageBox::Information;
-    case MessageIcon::kWarning: return QMessageBox::Warning;
-    case MessageIcon::kError: return QMessageBox::Critical;
-    case MessageIcon::kQuestion: return QMessageBox::Question;
-    case MessageIcon::kNone: break;
+    case MessageIcon::kInformation:
+      return QMessageBox::Information;
+    case MessageIcon::kWarning:
+      return QMessageBox::Warning;
+    case MessageIcon::kError:
+      return QMessageBox::Critical;
+    case MessageIcon::kQuestion:
+      return QMessageBox::Question;
+    case MessageIcon::kNone:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -30,7 +35,9 @@ std::optional<std::filesystem::path> ToPath(const QString& chosen) {
   return std::filesystem::path(chosen.toStdString());
 }
 
-QString StartOf(const std::filesystem::path& start) { return QString::fromStdString(start.string()); }
+QString StartOf(const std::filesystem::path& start) {
+  return QString::fromStdString(start.string());
+}
 
 }  // namespace
 
@@ -60,8 +67,7 @@ void QtPrompter::ShowMessage(std::string_view text, MessageIcon icon, std::strin
 }
 
 bool QtPrompter::AskYesNo(std::string_view text, MessageIcon icon, std::string_view caption) {
-  QMessageBox box(ToQtIcon(icon), Caption(caption), FromUtf8(text), QMessageBox::NoButton,
-                  parent_);
+  QMessageBox box(ToQtIcon(icon), Caption(caption), FromUtf8(text), QMessageBox::NoButton, parent_);
   QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
   box.setDefaultButton(yes);

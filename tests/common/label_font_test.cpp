@@ -40,7 +40,8 @@ TEST(LabelFont, ReadsTheThreeLines) {
   // the face is cut at 31 bytes without splitting a two-byte character.
   std::ofstream(folder / "font03.txt", std::ios::binary)
       << "-12 0 900 0 700\r\n1 0 1 128 65537 2 3\r\n"
-      << std::string(30, 'A') << "\x82\x6c" << "\r\n";
+      << std::string(30, 'A') << "\x82\x6c"
+      << "\r\n";
   std::ofstream(folder / "font3.txt") << "1 1 1 1 1\n";
   LabelFont font;
   font.pitchAndFamily = 0x22;

@@ -8,7 +8,11 @@ namespace velmor {
 namespace {
 
 TEST(LeadingNumber, Integers) {
-  struct Case { const char* text; long expected; const char* why; };
+  struct Case {
+    const char* text;
+    long expected;
+    const char* why;
+  };
   const Case cases[] = {
       {"25000", 25000, "plain"},
       {"  42abc", 42, "leading blanks skipped, stops at a letter"},
@@ -28,10 +32,14 @@ TEST(LeadingNumber, Integers) {
 }
 
 TEST(LeadingNumber, Reals) {
-  struct Case { const char* text; double expected; };
+  struct Case {
+    const char* text;
+    double expected;
+  };
   const Case cases[] = {
       {"12.0", 12.0}, {"-12.0", -12.0}, {" 35.123456789,", 35.123456789},
-      {".5", 0.5},    {"3.", 3.0},      {"abc", 0.0}, {"-.", 0.0}, {"1e5", 1.0},
+      {".5", 0.5},    {"3.", 3.0},      {"abc", 0.0},
+      {"-.", 0.0},    {"1e5", 1.0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingReal(c.text), c.expected) << c.text;
   // Correctly rounded: the same double as the compiler's literal.

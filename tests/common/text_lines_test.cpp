@@ -9,7 +9,8 @@ namespace {
 
 TEST(TextLines, StripsLineEndsAndCutsLongLines) {
   const std::string path = ::testing::TempDir() + "text_lines.txt";
-  std::ofstream(path, std::ios::binary) << "one\r\ntwo\n\x92\x6e\x90\x7d" "abc";
+  std::ofstream(path, std::ios::binary) << "one\r\ntwo\n\x92\x6e\x90\x7d"
+                                           "abc";
   const auto lines = ReadTextLines(path, 3);
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "\x92\x6e"}));

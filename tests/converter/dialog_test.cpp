@@ -100,7 +100,8 @@ TEST_F(DialogTest, ConvertButtonRunsTheChecksAndShowsTheResult) {
 }
 
 TEST_F(DialogTest, ResultDialogNamesTheTargetAndTheFile) {
-  const auto file = WriteText(folder_, "r.TXT", "変換パラメータの読み込み先\n  5339:x          a\n");
+  const auto file =
+      WriteText(folder_, "r.TXT", "変換パラメータの読み込み先\n  5339:x          a\n");
   ResultDialog dialog(4, file);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("変換結果"));
   EXPECT_EQ(

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 const fs::path& Root() { return testing::SampleCopyRoot(); }
 
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;

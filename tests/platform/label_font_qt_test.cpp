@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRawFont>
-#include <gtest/gtest.h>
 
 #include "platform/qt/label_font_qt.h"
 
@@ -26,7 +26,7 @@ TEST(LabelFontQt, HeightSignsAndDelta) {
   LabelFont font = DefaultLabelFont();
   font.height = -14;
   EXPECT_EQ(ToQFont(font, 2).pixelSize(), 16);  // magnitude enlarged
-  font.height = 25;                              // cell height
+  font.height = 25;                             // cell height
   const QFont cell = ToQFont(font);
   EXPECT_NEAR(QFontMetrics(cell).height(), 25, 2);
   font.height = 0;

@@ -1,9 +1,9 @@
 #include "platform/qt/qt_translations.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 namespace velmor {
 namespace {

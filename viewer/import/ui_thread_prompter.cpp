@@ -53,18 +53,18 @@ void UiThreadPrompter::Cancel() {
 
 void UiThreadPrompter::ShowMessage(std::string_view text, MessageIcon icon,
                                    std::string_view caption) {
-  OnUiThread(false, [&target = target_, text = std::string(text), icon,
-                     caption = std::string(caption)] {
-    target.ShowMessage(text, icon, caption);
-    return true;
-  });
+  OnUiThread(false,
+             [&target = target_, text = std::string(text), icon, caption = std::string(caption)] {
+               target.ShowMessage(text, icon, caption);
+               return true;
+             });
 }
 
 bool UiThreadPrompter::AskYesNo(std::string_view text, MessageIcon icon, std::string_view caption) {
-  return OnUiThread(false, [&target = target_, text = std::string(text), icon,
-                            caption = std::string(caption)] {
-    return target.AskYesNo(text, icon, caption);
-  });
+  return OnUiThread(
+      false, [&target = target_, text = std::string(text), icon, caption = std::string(caption)] {
+        return target.AskYesNo(text, icon, caption);
+      });
 }
 
 std::optional<std::filesystem::path> UiThreadPrompter::ChooseFileToOpen(const FileChoice& choice) {

@@ -21,11 +21,11 @@ struct AppPaths {
   std::int16_t mapKind = kMapKind25000;
   std::array<std::string, kMapKindCount> dataFolders;
   std::array<std::string, kMapKindCount> copyFolders;
-  std::array<std::int16_t, kMapKindCount> kindValues{};  // carried through path.dat unchanged
+  std::array<std::int16_t, kMapKindCount> kindValues{};     // carried through path.dat unchanged
   std::array<std::string, kMapKindCount> savedDataFolders;  // as read from path.dat
   std::array<std::string, kMapKindCount> savedCopyFolders;
   std::string currentDataFolder;
-  NationwideShifts nationwideShifts;  // velmor.ini, 全国変換値
+  NationwideShifts nationwideShifts;    // velmor.ini, 全国変換値
   std::int16_t screenColourDepth = 32;  // bits per pixel, taken at first activation
   // Replacement management files per kind (not kept between runs): in use
   // when the kind's replacement mode is on.

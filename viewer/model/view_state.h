@@ -76,8 +76,8 @@ struct ViewState {
   // dialogs follow it, also after a failed data check has cleared the
   // active map kind while the sheet stays on screen.
   std::int16_t sheetMapKind = 0;
-  double scale = 1;     // image pixels per window pixel
-  double fitScale = 1;  // of the whole-sheet view
+  double scale = 1;                                 // image pixels per window pixel
+  double fitScale = 1;                              // of the whole-sheet view
   std::int32_t imageOffsetX = 0, imageOffsetY = 0;  // whole-sheet centring, else 0
   std::int32_t fitOffsetX = 0, fitOffsetY = 0;
   double zoomCentreX = 0, zoomCentreY = 0;  // image pixels brought to the window centre
@@ -95,8 +95,7 @@ struct ViewState {
 // The map kind whose colours the view shows: that of the loaded sheet, else
 // the active one (which a failed data check may have made invalid).
 inline int DisplayedMapKind(const ViewState& view, int activeMapKind) {
-  return view.sheetLoaded && IsValidMapKind(view.sheetMapKind) ? view.sheetMapKind
-                                                                : activeMapKind;
+  return view.sheetLoaded && IsValidMapKind(view.sheetMapKind) ? view.sheetMapKind : activeMapKind;
 }
 
 }  // namespace velmor

@@ -56,8 +56,9 @@ ViewRect FrameEdgesInView(const SheetState& sheet, const OverlayView& view) {
   const ViewMapping& m = view.mapping;
   const double k = m.scale > 0.0 ? m.scale : 1.0;
   const auto& c = sheet.frame.cornerPx;
-  return {m.offsetX + TruncSnapped(c[kCornerNw].x / k), m.offsetY + TruncSnapped(c[kCornerNw].y / k),
-          m.offsetX + TruncSnapped(c[kCornerNe].x / k), m.offsetY + TruncSnapped(c[kCornerSw].y / k)};
+  return {
+      m.offsetX + TruncSnapped(c[kCornerNw].x / k), m.offsetY + TruncSnapped(c[kCornerNw].y / k),
+      m.offsetX + TruncSnapped(c[kCornerNe].x / k), m.offsetY + TruncSnapped(c[kCornerSw].y / k)};
 }
 
 double SecondsOf(const DmsAngle& angle) {

@@ -37,8 +37,8 @@ bool ScaleBarController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScaleBarController::Toggle() {
-  switch (ToggleScaleBar(records_.view, records_.sheet, paths_.mapKind, prompter_,
-                         hachijoNotice_)) {
+  switch (
+      ToggleScaleBar(records_.view, records_.sheet, paths_.mapKind, prompter_, hachijoNotice_)) {
     case ScaleBarChange::kNone:
       return;
     case ScaleBarChange::kHide:

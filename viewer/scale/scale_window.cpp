@@ -28,8 +28,8 @@ struct DialogBase {
 
 DialogBase DialogBaseOf(const QFont& font) {
   const QFontMetrics metrics(font);
-  const int letters =
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   return {std::max(1, (letters / 26 + 1) / 2), std::max(1, metrics.height())};
 }
 
@@ -42,8 +42,8 @@ QSize DialogUnitsToPixels(const QFont& dialogFont, QSize dialogUnits) {
 
 Cscale::Cscale(const OverlayFlags& overlays, const QFont& labelFont, Prompter& prompter,
                QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::CustomizeWindowHint),
+    : QWidget(owner,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       overlays_(overlays),
       labelFont_(labelFont),
       prompter_(prompter) {
@@ -55,14 +55,15 @@ Cscale::Cscale(const OverlayFlags& overlays, const QFont& labelFont, Prompter& p
 
 void Cscale::PlaceOver(QWidget* owner) {
   if (owner == nullptr) return;
-  const QSize offset =
-      DialogUnitsToPixels(font(), QSize(kPlaceUnits.x(), kPlaceUnits.y()));
+  const QSize offset = DialogUnitsToPixels(font(), QSize(kPlaceUnits.x(), kPlaceUnits.y()));
   QPoint at = owner->mapToGlobal(QPoint(0, 0)) + QPoint(offset.width(), offset.height());
   if (const QScreen* screen = owner->screen()) {
     const QRect area = screen->availableGeometry();
     const QSize outer = frameGeometry().size().expandedTo(size());
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    at.setX(
+        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+    at.setY(
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
   }
   move(at);
 }
@@ -71,8 +72,8 @@ void Cscale::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   const int textHeight = QFontMetrics(labelFont_).height();
-  const OverlayDrawing drawing = ScaleBarDrawing(overlays_.scaleClass, overlays_.scaleBarLength,
-                                                 width(), 0, textHeight);
+  const OverlayDrawing drawing =
+      ScaleBarDrawing(overlays_.scaleClass, overlays_.scaleBarLength, width(), 0, textHeight);
   PaintOverlay(painter, drawing, ViewMapping{}, labelFont_);
 }
 

@@ -23,8 +23,7 @@ class Cscale : public QWidget {
  public:
   // Draws the class and length held in `overlays` at every paint, in
   // `labelFont`. `owner` is the main window the tool window floats over.
-  Cscale(const OverlayFlags& overlays, const QFont& labelFont, Prompter& prompter,
-         QWidget* owner);
+  Cscale(const OverlayFlags& overlays, const QFont& labelFont, Prompter& prompter, QWidget* owner);
 
   // The window's place: 500, 300 dialog units from the top left of the
   // owner's client area, kept on the owner's screen.

@@ -9,7 +9,8 @@ namespace {
 constexpr CommandText kCommands[] = {
     {kCmdOpen, "開く(&O)           Ctrl+O", "画面に表示する地図を選択します。", "地図を選択"},
     {kCmdMapKind, "地図の種類(&M)", "対象とするルセナの種類を指定します。", "地図の種類"},
-    {kCmdEnvironment, "環境設定(&C)", "地図画像ファイルのコピー先フォルダを指定します。", "環境設定"},
+    {kCmdEnvironment, "環境設定(&C)", "地図画像ファイルのコピー先フォルダを指定します。",
+     "環境設定"},
     {kCmdInformation, "地形図情報 (&I)", "表示対象の地図に関する情報を表示します。", "地形図情報"},
     {kCmdExit, "終  了(&X)", "ソフトを終了します。", ""},
     {kCmdRangeToClipboard, "範囲を指定してクリップボードへコピー  (&C)",
@@ -32,8 +33,8 @@ constexpr CommandText kCommands[] = {
     {kCmdWorldGrid, "世界測地系グリッド(&G)",
      "世界測地系による経緯度の１分（1/20万は５分）単位グリッド゛を表示します。",
      "世界測地系グリッド"},
-    {kCmdMeshLines, "メッシュ線の描画(&L)", "３次メッシュまたは２倍、５倍統合メッシュ線を描画します。",
-     "メッシュ線の描画"},
+    {kCmdMeshLines, "メッシュ線の描画(&L)",
+     "３次メッシュまたは２倍、５倍統合メッシュ線を描画します。", "メッシュ線の描画"},
     {kCmdDeclinationLines, "磁針方位線の描画", "磁針方位線を表示します。", "磁針方位線の描画"},
     {kCmdMeasurePosition, "概略経緯度(&L)", "マウスで指定した位置の経緯度を表示します。",
      "概略経緯度"},
@@ -47,7 +48,8 @@ constexpr CommandText kCommands[] = {
      "本ソフトのバージョン情報を表示します。", ""},
     {kCmdOverviewPage, "ルセナ（地図画像）表示ソフトについて(&G)",
      "本ソフトの各機能について説明します。", ""},
-    {kCmdToggleToolBar, "ツール バーの表示/非表示(&T)", "ツールバーの表示／非表示を設定します。", ""},
+    {kCmdToggleToolBar, "ツール バーの表示/非表示(&T)", "ツールバーの表示／非表示を設定します。",
+     ""},
     {kCmdToggleStatusBar, "ステータス バーの表示/非表示(&S)",
      "ステータスバーの表示／非表示を設定します。", ""},
 };
@@ -55,18 +57,33 @@ constexpr CommandText kCommands[] = {
 constexpr MenuEntry Item(int id) { return MenuEntry{id, {}, {}}; }
 constexpr MenuEntry kSeparator = Item(0);
 
-constexpr MenuEntry kFileMenu[] = {Item(kCmdOpen), Item(kCmdMapKind), kSeparator, Item(kCmdEnvironment),
-                                   Item(kCmdInformation), kSeparator, Item(kCmdExit)};
-constexpr MenuEntry kEditMenu[] = {Item(kCmdRangeToClipboard), Item(kCmdViewToClipboard), kSeparator,
-                                   Item(kCmdRangeToBmp), Item(kCmdWholeToBmp)};
+constexpr MenuEntry kFileMenu[] = {Item(kCmdOpen),        Item(kCmdMapKind),     kSeparator,
+                                   Item(kCmdEnvironment), Item(kCmdInformation), kSeparator,
+                                   Item(kCmdExit)};
+constexpr MenuEntry kEditMenu[] = {Item(kCmdRangeToClipboard), Item(kCmdViewToClipboard),
+                                   kSeparator, Item(kCmdRangeToBmp), Item(kCmdWholeToBmp)};
 constexpr MenuEntry kMeasureMenu[] = {Item(kCmdMeasurePosition), Item(kCmdMeasureDistance),
                                       Item(kCmdMeasureArea)};
-constexpr MenuEntry kViewMenu[] = {
-    Item(kCmdZoomIn), Item(kCmdZoomOut), kSeparator, Item(kCmdMap), Item(kCmdLegend), kSeparator, Item(kCmdScaleBar),
-    kSeparator, Item(kCmdDisplayContents), kSeparator, Item(kCmdRedraw), kSeparator, Item(kCmdWorldGrid),
-    Item(kCmdMeshLines), Item(kCmdDeclinationLines), {0, "計測", kMeasureMenu}, Item(kCmdBasicDivisionLines)};
-constexpr MenuEntry kHelpMenu[] = {Item(kCmdHelp), Item(kCmdUsageNotice), Item(kCmdAbout), Item(kCmdOverviewPage),
-                                   kSeparator, Item(kCmdToggleToolBar), Item(kCmdToggleStatusBar)};
+constexpr MenuEntry kViewMenu[] = {Item(kCmdZoomIn),
+                                   Item(kCmdZoomOut),
+                                   kSeparator,
+                                   Item(kCmdMap),
+                                   Item(kCmdLegend),
+                                   kSeparator,
+                                   Item(kCmdScaleBar),
+                                   kSeparator,
+                                   Item(kCmdDisplayContents),
+                                   kSeparator,
+                                   Item(kCmdRedraw),
+                                   kSeparator,
+                                   Item(kCmdWorldGrid),
+                                   Item(kCmdMeshLines),
+                                   Item(kCmdDeclinationLines),
+                                   {0, "計測", kMeasureMenu},
+                                   Item(kCmdBasicDivisionLines)};
+constexpr MenuEntry kHelpMenu[] = {
+    Item(kCmdHelp), Item(kCmdUsageNotice),   Item(kCmdAbout),          Item(kCmdOverviewPage),
+    kSeparator,     Item(kCmdToggleToolBar), Item(kCmdToggleStatusBar)};
 
 constexpr PopupMenu kMainMenu[] = {
     {"ファイル(&F)", kFileMenu},
@@ -75,12 +92,37 @@ constexpr PopupMenu kMainMenu[] = {
     {"ヘルプ(&H)", kHelpMenu},
 };
 
-constexpr int kToolBar[] = {
-    kCmdOpen, 0, kCmdMapKind, kCmdInformation, 0, kCmdRangeToClipboard, kCmdViewToClipboard, 0,
-    kCmdRangeToBmp, kCmdWholeToBmp, 0, kCmdZoomIn, kCmdZoomOut, 0, kCmdMap, kCmdLegend, 0,
-    kCmdScaleBar, kCmdDisplayContents, kCmdRedraw, 0, kCmdBasicDivisionLines, kCmdWorldGrid,
-    kCmdMeshLines, kCmdDeclinationLines, 0, kCmdMeasurePosition, kCmdMeasureDistance,
-    kCmdMeasureArea, 0, kCmdHelp};
+constexpr int kToolBar[] = {kCmdOpen,
+                            0,
+                            kCmdMapKind,
+                            kCmdInformation,
+                            0,
+                            kCmdRangeToClipboard,
+                            kCmdViewToClipboard,
+                            0,
+                            kCmdRangeToBmp,
+                            kCmdWholeToBmp,
+                            0,
+                            kCmdZoomIn,
+                            kCmdZoomOut,
+                            0,
+                            kCmdMap,
+                            kCmdLegend,
+                            0,
+                            kCmdScaleBar,
+                            kCmdDisplayContents,
+                            kCmdRedraw,
+                            0,
+                            kCmdBasicDivisionLines,
+                            kCmdWorldGrid,
+                            kCmdMeshLines,
+                            kCmdDeclinationLines,
+                            0,
+                            kCmdMeasurePosition,
+                            kCmdMeasureDistance,
+                            kCmdMeasureArea,
+                            0,
+                            kCmdHelp};
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 #include <QStatusBar>
 
 #include "viewer/shell/command_table.h"
-#include "viewer/view/map_view.h"
 #include "viewer/shell/toolbar_icons.h"
+#include "viewer/view/map_view.h"
 
 namespace velmor {
 namespace {
@@ -18,12 +18,15 @@ QString Text(std::string_view text) {
 }
 
 // Commands whose check mark follows the display state.
-constexpr int kCheckableCommands[] = {kCmdMap, kCmdLegend, kCmdScaleBar, kCmdWorldGrid,
-                                      kCmdMeshLines, kCmdDeclinationLines, kCmdBasicDivisionLines};
+constexpr int kCheckableCommands[] = {
+    kCmdMap,       kCmdLegend,           kCmdScaleBar,          kCmdWorldGrid,
+    kCmdMeshLines, kCmdDeclinationLines, kCmdBasicDivisionLines};
 
 }  // namespace
 
-QString CMainFrame::ProgramTitle() { return QStringLiteral("ルセナ（地図画像）表示ソフト Ver.4.2"); }
+QString CMainFrame::ProgramTitle() {
+  return QStringLiteral("ルセナ（地図画像）表示ソフト Ver.4.2");
+}
 
 CMainFrame::CMainFrame(AppPaths& paths, DisplayRecords& records, QWidget* parent)
     : QMainWindow(parent), paths_(paths) {
@@ -71,7 +74,8 @@ void CMainFrame::CreateActions() {
   toolBarToggle->setEnabled(true);
   statusBarToggle->setEnabled(true);
   connect(toolBarToggle, &QAction::toggled, this, [this](bool on) { toolBar_->setVisible(on); });
-  connect(statusBarToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+  connect(statusBarToggle, &QAction::toggled, this,
+          [this](bool on) { statusBar()->setVisible(on); });
 }
 
 void CMainFrame::ConnectCommand(int commandId, std::function<void()> handler) {
@@ -94,7 +98,8 @@ void CMainFrame::CreateMenus() {
           }
         }
       };
-  for (const PopupMenu& popup : MainMenu()) fill(menuBar()->addMenu(Text(popup.title)), popup.entries);
+  for (const PopupMenu& popup : MainMenu())
+    fill(menuBar()->addMenu(Text(popup.title)), popup.entries);
 }
 
 void CMainFrame::CreateToolBar() {
@@ -112,7 +117,8 @@ void CMainFrame::CreateToolBar() {
     }
   }
   addToolBar(Qt::TopToolBarArea, toolBar_);
-  connect(toolBar_, &QToolBar::visibilityChanged, actions_[kCmdToggleToolBar], &QAction::setChecked);
+  connect(toolBar_, &QToolBar::visibilityChanged, actions_[kCmdToggleToolBar],
+          &QAction::setChecked);
 }
 
 void CMainFrame::CreateStatusBar() {

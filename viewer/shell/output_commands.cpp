@@ -51,8 +51,7 @@ bool OutputCommands::Guard() {
 }
 
 BitmapOutputContext OutputCommands::Context() {
-  BitmapOutputContext context(records_, frame_.view()->imageBuffer(), paths_, settings_,
-                              prompter_);
+  BitmapOutputContext context(records_, frame_.view()->imageBuffer(), paths_, settings_, prompter_);
   context.lookupSheet = [this] {
     return catalogues_.LookupDisplayedSheet(paths_, records_.sheet,
                                             DisplayedMapKind(records_.view, paths_.mapKind));

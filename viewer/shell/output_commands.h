@@ -39,7 +39,7 @@ class OutputCommands : public QObject {
   ViewerCatalogues& catalogues_;
   Prompter& prompter_;
   std::function<void()> hachijoNotice_;
-  BmpOutputSettings settings_;  // kept for the rest of the run
+  BmpOutputSettings settings_;   // kept for the rest of the run
   RangeTools* range_ = nullptr;  // a child of the view
 };
 

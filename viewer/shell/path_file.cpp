@@ -22,9 +22,7 @@ std::string FolderFromFile(std::string_view line) {
   return Cp932ToUtf8(cut).value_or(std::string(cut));
 }
 
-std::string FolderToFile(const std::string& folder) {
-  return Utf8ToCp932(folder).value_or(folder);
-}
+std::string FolderToFile(const std::string& folder) { return Utf8ToCp932(folder).value_or(folder); }
 
 }  // namespace
 
@@ -47,7 +45,8 @@ int ReadPathFile(AppPaths& paths, const std::filesystem::path& file) {
   for (int i = 0; i < kMapKindCount; ++i) {
     if (1 + i < count) paths.dataFolders[i] = FolderFromFile(lines[1 + i]);
     if (4 + i < count) paths.copyFolders[i] = FolderFromFile(lines[4 + i]);
-    if (7 + i < count) paths.kindValues[i] = static_cast<std::int16_t>(LeadingInteger(lines[7 + i]));
+    if (7 + i < count)
+      paths.kindValues[i] = static_cast<std::int16_t>(LeadingInteger(lines[7 + i]));
   }
   paths.savedDataFolders = paths.dataFolders;
   paths.savedCopyFolders = paths.copyFolders;

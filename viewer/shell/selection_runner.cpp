@@ -19,8 +19,8 @@ bool RunSelectionDialog(AppPaths& paths, ViewerCatalogues& catalogues, SheetStat
   SetupSession setup{paths, catalogues, sheet, memory, prompter, {}};
   SelectionHooks hooks;
   hooks.imageSearch = [&paths, &catalogues](const SheetCandidate& candidate) {
-    const auto found = SearchCandidateImage(paths, catalogues.program().sheetNames,
-                                            paths.mapKind, candidate);
+    const auto found =
+        SearchCandidateImage(paths, catalogues.program().sheetNames, paths.mapKind, candidate);
     return found ? ImageFound{found->imageStatus, found->imageNameUsed} : ImageFound{};
   };
   hooks.confirm = [&session, &setup, &paths](const SheetCandidate& chosen, QWidget* dialog) {

@@ -74,8 +74,13 @@ void DrawGlyph(QPainter& p, int id) {
       p.setPen(QPen(kInk, 1));
       p.setBrush(QColor(240, 200, 90));
       QPainterPath folder;
-      folder.moveTo(2, 5); folder.lineTo(7, 5); folder.lineTo(9, 7); folder.lineTo(17, 7);
-      folder.lineTo(17, 16); folder.lineTo(2, 16); folder.closeSubpath();
+      folder.moveTo(2, 5);
+      folder.lineTo(7, 5);
+      folder.lineTo(9, 7);
+      folder.lineTo(17, 7);
+      folder.lineTo(17, 16);
+      folder.lineTo(2, 16);
+      folder.closeSubpath();
       p.drawPath(folder);
       DrawSheet(p, QRectF(7, 2.5, 10, 8));
       p.setBrush(QColor(250, 220, 120));

@@ -13,18 +13,18 @@
 #include "platform/qt/label_font_qt.h"
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/text_notice_dialog.h"
-#include "viewer/shell/about_dialog.h"
-#include "viewer/shell/command_table.h"
-#include "viewer/shell/main_frame.h"
-#include "viewer/view/map_view.h"
-#include "viewer/shell/path_file.h"
 #include "viewer/opening/mount_table.h"
-#include "viewer/shell/selection_runner.h"
-#include "viewer/shell/view_commands.h"
-#include "viewer/shell/feature_commands.h"
-#include "viewer/shell/output_commands.h"
 #include "viewer/setup/network_warning_dialog.h"
 #include "viewer/setup/progress2_dialog.h"
+#include "viewer/shell/about_dialog.h"
+#include "viewer/shell/command_table.h"
+#include "viewer/shell/feature_commands.h"
+#include "viewer/shell/main_frame.h"
+#include "viewer/shell/output_commands.h"
+#include "viewer/shell/path_file.h"
+#include "viewer/shell/selection_runner.h"
+#include "viewer/shell/view_commands.h"
+#include "viewer/view/map_view.h"
 
 namespace velmor {
 
@@ -123,9 +123,9 @@ void ViewerApp::ConnectViewCommands() {
   };
   viewCommands_ = std::make_unique<ViewCommands>(
       *frame_, paths_, records_, catalogues_.legendStyles(), *prompter_, std::move(hooks));
-  featureCommands_ = std::make_unique<FeatureCommands>(
-      *frame_, paths_, records_, catalogues_, *selectionMemory_, *prompter_,
-      [this] { viewCommands_->Open(); });
+  featureCommands_ =
+      std::make_unique<FeatureCommands>(*frame_, paths_, records_, catalogues_, *selectionMemory_,
+                                        *prompter_, [this] { viewCommands_->Open(); });
   viewCommands_->SetMapKindCommand([this] { featureCommands_->MapKind(); });
   viewCommands_->SetScaleBarSync([this] { featureCommands_->SyncScaleBar(); });
   outputCommands_ = std::make_unique<OutputCommands>(
@@ -138,13 +138,12 @@ void ViewerApp::ShowHachijoNotice() {
   LabelFont font;
   LoadLabelFont(font, paths_.tableFolder, 0);
   QStringList lines;
-  const auto text =
-      ReadTextLines(std::filesystem::path(paths_.programFolder) / "caution.txt", 299);
+  const auto text = ReadTextLines(std::filesystem::path(paths_.programFolder) / "caution.txt", 299);
   for (const std::string& line : text.value_or(std::vector<std::string>{})) {
     lines << QString::fromStdString(Cp932ToUtf8Lossy(line));
   }
-  TextNoticeDialog dialog(QStringLiteral("八丈所属諸島の図葉について"), lines,
-                          ToQFont(font, 1), frame_.get());
+  TextNoticeDialog dialog(QStringLiteral("八丈所属諸島の図葉について"), lines, ToQFont(font, 1),
+                          frame_.get());
   dialog.exec();
 }
 

@@ -52,8 +52,8 @@ ColourPicker::ColourPicker(Rgb& colour, const QString& layerName, bool paletteDi
   auto* text = new QLabel(QString::fromStdString(ColourText(remembered_)), this);
   text->setObjectName(QStringLiteral("text341"));
   layout->addWidget(text, 1, 0, 1, 4);
-  auto* before = new PaintedBox(
-      [this](QPainter& p, QRect r) { p.fillRect(r, ToQColor(remembered_)); }, this);
+  auto* before =
+      new PaintedBox([this](QPainter& p, QRect r) { p.fillRect(r, ToQColor(remembered_)); }, this);
   currentSwatch_ =
       new PaintedBox([this](QPainter& p, QRect r) { p.fillRect(r, ToQColor(colour_)); }, this);
   layout->addWidget(before, 1, 4);
@@ -95,10 +95,11 @@ ColourPicker::ColourPicker(Rgb& colour, const QString& layerName, bool paletteDi
     button->setObjectName(QStringLiteral("button%1").arg(218 + static_cast<int>(i)));
     button->setAutoDefault(false);
     button->setFixedSize(22, 18);
-    button->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3); border: 1px solid black;")
-                              .arg(c.red)
-                              .arg(c.green)
-                              .arg(c.blue));
+    button->setStyleSheet(
+        QStringLiteral("background-color: rgb(%1,%2,%3); border: 1px solid black;")
+            .arg(c.red)
+            .arg(c.green)
+            .arg(c.blue));
     connect(button, &QPushButton::clicked, this, [this, c] { SetColour(c); });
     basic->addWidget(button, static_cast<int>(i) / 10, static_cast<int>(i) % 10);
   }

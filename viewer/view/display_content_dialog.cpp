@@ -12,10 +12,14 @@ namespace {
 
 QString DialogName(int dialogId) {
   switch (dialogId) {
-    case 32012: return QStringLiteral("Ccolset5");
-    case 32016: return QStringLiteral("Ccolset5n");
-    case 401: return QStringLiteral("Ccolset20");
-    default: return QStringLiteral("Ccolset");
+    case 32012:
+      return QStringLiteral("Ccolset5");
+    case 32016:
+      return QStringLiteral("Ccolset5n");
+    case 401:
+      return QStringLiteral("Ccolset20");
+    default:
+      return QStringLiteral("Ccolset");
   }
 }
 
@@ -46,8 +50,7 @@ DisplayContentDialog::DisplayContentDialog(int mapKind, bool northernStyle,
     button->setObjectName(QStringLiteral("button%1").arg(control.buttonId));
     button->setAutoDefault(false);
     button->setFixedSize(40, 22);
-    connect(button, &QPushButton::clicked, this,
-            [this, id = control.buttonId] { PickColour(id); });
+    connect(button, &QPushButton::clicked, this, [this, id = control.buttonId] { PickColour(id); });
     buttons_[control.buttonId] = button;
     grid->addWidget(button, row, 0);
     if (control.checkBoxId != 0) {

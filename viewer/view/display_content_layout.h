@@ -13,14 +13,14 @@
 namespace velmor {
 
 struct LayerControl {
-  int buttonId;     // colour button 201 ...
-  int entry;        // colour-table entry 0 ... 8
-  int checkBoxId;   // 321 ... 328, 0 for the background
+  int buttonId;            // colour button 201 ...
+  int entry;               // colour-table entry 0 ... 8
+  int checkBoxId;          // 321 ... 328, 0 for the background
   std::string_view label;  // UTF-8
 };
 
 struct DisplayContentLayout {
-  int dialogId;  // 402, 32012, 32016 or 401
+  int dialogId;                        // 402, 32012, 32016 or 401
   std::vector<LayerControl> controls;  // in button order
 };
 

@@ -54,9 +54,7 @@ void CVelmor3View::ResetFirstDraw() {
 
 void CVelmor3View::Invalidate() { viewport()->update(); }
 
-ImageSize CVelmor3View::SheetSize() const {
-  return {records_.image.stride, records_.image.height};
-}
+ImageSize CVelmor3View::SheetSize() const { return {records_.image.stride, records_.image.height}; }
 
 ImageSize CVelmor3View::LegendSize() const {
   return {records_.legend.image.info.stride, records_.legend.image.info.height};
@@ -76,7 +74,9 @@ void CVelmor3View::Handle(const ViewCommandResult& result) {
 
 void CVelmor3View::ZoomIn() { Handle(ArmZoomRectangle(records_.view)); }
 
-void CVelmor3View::ZoomOut() { Handle(velmor::ZoomOut(records_.view, scrollPosition(), SheetSize())); }
+void CVelmor3View::ZoomOut() {
+  Handle(velmor::ZoomOut(records_.view, scrollPosition(), SheetSize()));
+}
 
 void CVelmor3View::ShowWholeSheet() {
   ViewState& view = records_.view;
@@ -216,8 +216,7 @@ void CVelmor3View::PaintSteady(QPainter& painter) {
     params.scroll_y = scroll.y;
     params.client_width = view.clientWidth;
     params.client_height = view.clientHeight;
-    const PixelRows legend =
-        records_.legend.loaded ? records_.legend.image.Rows() : PixelRows{};
+    const PixelRows legend = records_.legend.loaded ? records_.legend.image.Rows() : PixelRows{};
     RenderLegend(legend, legendPalette_, params, frame_);
   } else {
     MapViewParams params;
@@ -231,8 +230,8 @@ void CVelmor3View::PaintSteady(QPainter& painter) {
     params.client_height = view.clientHeight;
     RenderMapView(imageBuffer_.Rows(records_.image), mapPalette_, params, frame_);
   }
-  const QImage image(reinterpret_cast<const uchar*>(frame_.data()), frame_.width(),
-                     frame_.height(), frame_.bytes_per_line(), QImage::Format_RGB32);
+  const QImage image(reinterpret_cast<const uchar*>(frame_.data()), frame_.width(), frame_.height(),
+                     frame_.bytes_per_line(), QImage::Format_RGB32);
   painter.drawImage(0, 0, image);
   if (view.displayMode != DisplayMode::kLegend) {
     const ViewMapping mapping = MappingOf(view, scroll);

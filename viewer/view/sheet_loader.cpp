@@ -38,7 +38,8 @@ void SheetLoader::Start(const std::filesystem::path& path, ImageBuffer& image,
           Qt::QueuedConnection);
     };
     const MapLoadResult result = LoadMapImage(path, workInfo_, image, names, observer, abort_);
-    QMetaObject::invokeMethod(this, [this, result] { Finish(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, result] { Finish(result); }, Qt::QueuedConnection);
   });
 }
 

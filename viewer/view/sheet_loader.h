@@ -46,7 +46,7 @@ class SheetLoader : public QObject {
   std::thread worker_;
   std::atomic<bool> abort_{false};
   bool running_ = false;
-  ImageInfo info_;      // written by the worker while running
+  ImageInfo info_;  // written by the worker while running
   ImageInfo workInfo_;
 };
 

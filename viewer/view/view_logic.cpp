@@ -38,8 +38,8 @@ std::int32_t ScaledSize(std::int32_t pixels, double scale) {
 }  // namespace
 
 void ApplySheetLoad(ViewState& view, ImageSize image) {
-  const WindowFit fit = FitToWindow(image.stride, image.height, view.clientWidth,
-                                    view.clientHeight);
+  const WindowFit fit =
+      FitToWindow(image.stride, image.height, view.clientWidth, view.clientHeight);
   view.displayMode = DisplayMode::kWholeSheet;
   view.savedMode = DisplayMode::kWaiting;
   view.legendSize = kLegendFull;
@@ -64,8 +64,8 @@ void ReturnToWholeSheet(ViewState& view) {
 
 double ZoomRectangleScale(double scale, std::int32_t w, std::int32_t h, std::int32_t clientWidth,
                           std::int32_t clientHeight) {
-  const double raw = h < w ? scale * w / std::max(clientWidth, 1)
-                           : scale * h / std::max(clientHeight, 1);
+  const double raw =
+      h < w ? scale * w / std::max(clientWidth, 1) : scale * h / std::max(clientHeight, 1);
   // The small allowance keeps 1.6 from becoming 1.5999... and being cut to 1.5.
   const double cut = std::trunc(raw * 10 + 1e-9) / 10;
   if (cut < 1.6) return 1;
@@ -193,8 +193,8 @@ ViewCommandResult ZoomOut(ViewState& view, ScrollPoint scroll, ImageSize image) 
 
 bool CancelMouseTools(ViewState& view) {
   const MouseTools& t = view.tools;
-  const bool running = t.zoomRectangle || t.bitmapRange || t.clipboardRange || t.position ||
-                       t.distance || t.area;
+  const bool running =
+      t.zoomRectangle || t.bitmapRange || t.clipboardRange || t.position || t.distance || t.area;
   view.tools = MouseTools{};
   return running;
 }

@@ -84,7 +84,6 @@ struct AutoScrollStep {
 AutoScrollStep NextAutoScroll(ScrollPoint client, std::int32_t clientWidth,
                               std::int32_t clientHeight);
 
-
 // The client-to-image map of the current view, for tools and overlays.
 ViewMapping MappingOf(const ViewState& view, ScrollPoint scroll);
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 #include <filesystem>
-#include <unistd.h>
 
 #include "common/label_font.h"
 #include "platform/qt/label_font_qt.h"

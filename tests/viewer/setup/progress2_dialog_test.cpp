@@ -1,7 +1,7 @@
 #include "viewer/setup/progress2_dialog.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>

@@ -1,10 +1,10 @@
 #include "viewer/shell/main_frame.h"
 
+#include <gtest/gtest.h>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QToolBar>
 
 #include "viewer/shell/command_table.h"
 
@@ -82,7 +82,11 @@ TEST_F(MainFrameTest, ToolBarFollowsTheLayoutTable) {
 }
 
 TEST_F(MainFrameTest, PromptsAndToolTips) {
-  struct Case { int id; const char* prompt; const char* tip; };
+  struct Case {
+    int id;
+    const char* prompt;
+    const char* tip;
+  };
   const Case cases[] = {
       {kCmdOpen, "画面に表示する地図を選択します。", "地図を選択"},
       {kCmdRedraw, "地図の書き直しを行います。「距離・面積の線をクリアします」", "地図の再描画"},

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -5,7 +6,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "common/map_kind.h"
 #include "platform/scripted_prompter.h"
@@ -18,7 +18,12 @@ namespace velmor {
 namespace {
 
 TEST(DisplayContentLayout, EachCheckBoxHidesTheLayerOfItsEntry) {
-  struct Case { int kind; bool northern; int dialog; std::size_t controls; };
+  struct Case {
+    int kind;
+    bool northern;
+    int dialog;
+    std::size_t controls;
+  };
   const Case cases[] = {{kMapKind25000, false, 402, 9},
                         {kMapKind50000, false, 32012, 9},
                         {kMapKind50000, true, 32016, 4},
@@ -41,9 +46,14 @@ TEST(DisplayContentLayout, EachCheckBoxHidesTheLayerOfItsEntry) {
 }
 
 TEST(DisplayContentLayout, ButtonsOfTheDialogs) {
-  struct Case { int kind; bool northern; int button; int entry; };
-  const Case cases[] = {{kMapKind25000, false, 201, 8}, {kMapKind25000, false, 208, 0},
-                        {kMapKind25000, false, 209, 7}, {kMapKind50000, false, 207, 1},
+  struct Case {
+    int kind;
+    bool northern;
+    int button;
+    int entry;
+  };
+  const Case cases[] = {{kMapKind25000, false, 201, 8},  {kMapKind25000, false, 208, 0},
+                        {kMapKind25000, false, 209, 7},  {kMapKind50000, false, 207, 1},
                         {kMapKind200000, false, 202, 7}, {kMapKind200000, false, 209, 0},
                         {kMapKind50000, true, 205, 3}};
   for (const Case& c : cases) {
@@ -83,8 +93,8 @@ TEST(ColourPickerArithmetic, StepsTypedValuesAndBasicColours) {
 class DisplayContentDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("velmor_colset_" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("velmor_colset_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -1,5 +1,7 @@
 #include "viewer/view/map_view.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -8,8 +10,6 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdlib>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/scripted_prompter.h"
 #include "tests/support/sample_copy.h"
@@ -154,8 +154,7 @@ FrameBuffer ExpectedWholeSheet(CVelmor3View& view, const DisplayRecords& records
   params.client_width = v.clientWidth;
   params.client_height = v.clientHeight;
   FrameBuffer expected;
-  RenderMapView(view.imageBuffer().Rows(records.image), palette,
-                params, expected);
+  RenderMapView(view.imageBuffer().Rows(records.image), palette, params, expected);
   return expected;
 }
 

@@ -1,7 +1,7 @@
 #include "viewer/view/start_screen.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 namespace velmor {
 namespace {
@@ -13,7 +13,11 @@ TEST(StartScreen, PanelsHaveTheirColoursAtKnownPoints) {
     QPainter painter(&image);
     DrawStartScreen(painter, QPoint(400, 300), DefaultLabelFont());
   }
-  struct Case { int x, y; QRgb colour; const char* where; };
+  struct Case {
+    int x, y;
+    QRgb colour;
+    const char* where;
+  };
   const Case cases[] = {
       {400 - 312, 300, qRgb(0, 255, 0), "green frame"},
       {400 + 313, 300 + 149, qRgb(0, 255, 0), "green frame, last pixel inside"},

@@ -37,7 +37,12 @@ TEST(ViewLogic, LoadFitsTheSheetAndResetsTheView) {
 }
 
 TEST(ViewLogic, ZoomRectangleScaleRules) {
-  struct Case { double scale; int w, h; double expected; const char* why; };
+  struct Case {
+    double scale;
+    int w, h;
+    double expected;
+    const char* why;
+  };
   const Case cases[] = {
       {5.4, 300, 200, 2, "5.4 x 0.3 = 1.62, cut to 1.6, becomes 2"},
       {5.0, 300, 200, 1, "1.5 becomes 1"},
@@ -212,13 +217,16 @@ TEST(ViewLogic, AppliedScrollOriginByMode) {
 }
 
 TEST(ViewLogic, AutomaticScrollingNearTheEdges) {
-  struct Case { int x, y; int lineX, lineY, period; };
+  struct Case {
+    int x, y;
+    int lineX, lineY, period;
+  };
   const Case cases[] = {
-      {500, 300, 0, 0, 200},   // inside the shrunk rectangle
-      {3, 300, -1, 0, 200},    // one pixel outside: 200 / 1
-      {0, 300, -1, 0, 50},     // four pixels outside
-      {-40, 300, -1, 0, 50},   // confined to the window first
-      {999, 699, 1, 1, 66},    // three pixels right and below
+      {500, 300, 0, 0, 200},  // inside the shrunk rectangle
+      {3, 300, -1, 0, 200},   // one pixel outside: 200 / 1
+      {0, 300, -1, 0, 50},    // four pixels outside
+      {-40, 300, -1, 0, 50},  // confined to the window first
+      {999, 699, 1, 1, 66},   // three pixels right and below
       {500, 1, 0, -1, 66},
   };
   for (const Case& c : cases) {
