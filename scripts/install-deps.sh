@@ -10,7 +10,7 @@ PACKAGES="cmake ninja-build g++ pkg-config
 # Building the Debian package (scripts/package.sh).
 PACKAGE_PACKAGES="dpkg-dev file"
 # Test oracles and the tools the tests drive.
-TEST_PACKAGES="libtiff-tools proj-bin nkf python3 python3-pil xvfb xauth
+TEST_PACKAGES="clang-format libtiff-tools proj-bin nkf python3 python3-pil xvfb xauth
   desktop-file-utils appstream mandoc man-db $PACKAGE_PACKAGES"
 
 case "${1:-}" in
