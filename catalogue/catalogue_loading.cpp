@@ -72,9 +72,14 @@ BasicLoadResult LoadBasicManagementFiles(ProgramCatalogues& catalogues,
   progress.store(0);
   BasicLoadResult result;
 
+  // The position is stored only when it moves: a store to the shared value
+  // costs a full barrier, and it moves at most `span` times per file.
   auto report = [&progress](int from, int span) {
-    return [&progress, from, span](double fraction) {
-      progress.store(from + static_cast<int>(span * fraction));
+    return [&progress, from, span, shown = from](double fraction) mutable {
+      const int position = from + static_cast<int>(span * fraction);
+      if (position == shown) return;
+      shown = position;
+      progress.store(position);
     };
   };
   // Records that no sheet-name row lists are kept but offer no region.

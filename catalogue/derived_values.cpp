@@ -27,29 +27,36 @@ std::int32_t Whole(double value) { return static_cast<std::int32_t>(std::trunc(v
 
 ShiftLookup IndexedShiftLookup(ShiftLookupSettings settings, ParameterFileCache& cache) {
   auto batch = std::make_shared<const ShiftLookupBatch>(std::move(settings), cache);
-  return [batch](std::string_view fullCode, std::string_view shortCode, double latitude,
-                 double longitude) {
-    return batch->Lookup(fullCode, shortCode, {.longitude = longitude, .latitude = latitude})
-        .shifts;
+  return [batch](std::string_view fullCode, std::string_view shortCode, GeoSeconds corner1) {
+    return batch->Lookup(fullCode, shortCode, corner1).shifts;
   };
 }
 
 ShiftLookup RescanningShiftLookup(ShiftLookupSettings settings) {
   return [settings = std::move(settings)](std::string_view fullCode, std::string_view shortCode,
-                                          double latitude, double longitude) {
-    return LookupSheetShiftsUncached(settings, fullCode, shortCode,
-                                     {.longitude = longitude, .latitude = latitude})
-        .shifts;
+                                          GeoSeconds corner1) {
+    return LookupSheetShiftsUncached(settings, fullCode, shortCode, corner1).shifts;
   };
 }
 
-CornerShifts RecordShifts(const KANRI2K& record, const ShiftLookup& lookup) {
+namespace {
+
+// The shifts of a record's sheet with corner 1 already read.
+CornerShifts ShiftsAtCorner1(const KANRI2K& record, const ShiftLookup& lookup, GeoSeconds corner1) {
   if (!lookup) return {};
   // A short code equal to the full code matches the same lines.
   const std::string_view shortCode =
       record.sheetCode == record.fileName ? std::string_view() : std::string_view(record.sheetCode);
-  return lookup(record.fileName, shortCode, record.corners.LatitudeSeconds(0),
-                record.corners.LongitudeSeconds(0));
+  return lookup(record.fileName, shortCode, corner1);
+}
+
+}  // namespace
+
+CornerShifts RecordShifts(const KANRI2K& record, const ShiftLookup& lookup) {
+  if (!lookup) return {};
+  return ShiftsAtCorner1(record, lookup,
+                         {.longitude = record.corners.LongitudeSeconds(0),
+                          .latitude = record.corners.LatitudeSeconds(0)});
 }
 
 void ComputeDerivedValues(KANRI2K& record, const ShiftLookup& lookup, CornerDatum datum) {
@@ -57,13 +64,15 @@ void ComputeDerivedValues(KANRI2K& record, const ShiftLookup& lookup, CornerDatu
     record.extraLat = 0;
     record.extraLon = 0;
   }
-  std::array<double, 4> latitude, longitude;  // seconds, as read
+  std::array<double, 4> latitude, longitude;  // seconds, as read; each corner read once
   for (int k = 0; k < 4; ++k) {
     latitude[static_cast<std::size_t>(k)] = record.corners.LatitudeSeconds(k);
     longitude[static_cast<std::size_t>(k)] = record.corners.LongitudeSeconds(k);
   }
   const CornerShifts shifts =
-      datum == CornerDatum::kWorld ? RecordShifts(record, lookup) : CornerShifts{};
+      datum == CornerDatum::kWorld
+          ? ShiftsAtCorner1(record, lookup, {.longitude = longitude[0], .latitude = latitude[0]})
+          : CornerShifts{};
   std::array<GridPoint, 4> grid;
   for (std::size_t i = 0; i < 4; ++i) {
     grid[i].x = RoundGrid((longitude[i] - 360000.0 - shifts.lonShift[i]) / 45.0);

@@ -7,16 +7,15 @@
 #include <string_view>
 
 #include "catalogue/kanri_records.h"
+#include "geodesy/geo_point.h"
 #include "geodesy/sheet_shifts.h"
 
 namespace velmor {
 
-// The datum shift of a sheet: (fullCode, shortCode, latitude seconds,
-// longitude seconds of corner 1) -> the corner shifts, whatever the lookup's
-// result code.
-using ShiftLookup =
-    std::function<CornerShifts(std::string_view fullCode, std::string_view shortCode,
-                               double latitudeSeconds, double longitudeSeconds)>;
+// The datum shift of a sheet: (fullCode, shortCode, corner 1 in seconds) ->
+// the corner shifts, whatever the lookup's result code.
+using ShiftLookup = std::function<CornerShifts(std::string_view fullCode,
+                                               std::string_view shortCode, GeoSeconds corner1)>;
 
 // The lookup through the shared index of the parameter files, fetched once
 // when the lookup is made (a `ShiftLookupBatch`): make one per load.

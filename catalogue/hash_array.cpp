@@ -16,8 +16,16 @@ bool SameKeys(const KANRI2K& r, std::string_view fileName, std::int16_t key1, st
 
 std::optional<int> HashArray::BucketIndexOf(std::string_view fileName) {
   if (fileName.size() < 4) return std::nullopt;
-  const long pp = LeadingInteger(fileName.substr(0, 2));
-  const long uu = LeadingInteger(fileName.substr(2, 2));
+  // Two digits, as every sheet name has them, read directly; anything else
+  // by the leading-number rule.
+  auto twoDigits = [](std::string_view text) -> long {
+    if (text[0] >= '0' && text[0] <= '9' && text[1] >= '0' && text[1] <= '9') {
+      return (text[0] - '0') * 10 + (text[1] - '0');
+    }
+    return LeadingInteger(text);
+  };
+  const long pp = twoDigits(fileName.substr(0, 2));
+  const long uu = twoDigits(fileName.substr(2, 2));
   const long bucket = (pp - 36) + 24 * (uu - 22);
   if (bucket < 0 || bucket >= kBucketCount) return std::nullopt;
   return static_cast<int>(bucket);
@@ -84,7 +92,12 @@ const HashArray::Bucket* HashArray::BucketHolding(std::string_view fileName) con
   return bucket ? &buckets_[static_cast<std::size_t>(*bucket)] : nullptr;
 }
 
-bool HashArray::Insert(KANRI2K record) {
+bool HashArray::Insert(const KANRI2K& record) {
+  if (BucketHolding(record.fileName) == nullptr) return false;
+  return Insert(KANRI2K(record));
+}
+
+bool HashArray::Insert(KANRI2K&& record) {
   Bucket* bucket = BucketHolding(record.fileName);
   if (bucket == nullptr) return false;
   Records& records = bucket->records;
@@ -101,12 +114,11 @@ bool HashArray::Insert(KANRI2K record) {
     // Just after the first displayed record of the name.
     records.insert(std::next(entry->second.displayed), std::move(record));
   } else {
-    const std::string fileName = named ? std::string() : record.fileName;
-    const bool displayed = record.displayFlag == 1;
     records.push_back(std::move(record));
     const auto last = std::prev(records.end());
     if (!named) {
-      bucket->byName.emplace(fileName, FirstOfName{last, displayed ? last : records.end()});
+      bucket->byName.emplace(last->fileName,
+                             FirstOfName{last, last->displayFlag == 1 ? last : records.end()});
     }
   }
   ++count_;

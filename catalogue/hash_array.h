@@ -34,11 +34,12 @@ class HashArray {
   HashArray(HashArray&&) noexcept = default;
   HashArray& operator=(HashArray&&) noexcept = default;
 
-  // Stores a copy of the record: a displayed record goes before the first one
-  // of the same file name, an undisplayed one after the first displayed one
-  // of that name; otherwise it is appended. False (nothing stored) when the
-  // file name has no bucket.
-  bool Insert(KANRI2K record);
+  // Stores the record (moved in, or a copy): a displayed record goes before
+  // the first one of the same file name, an undisplayed one after the first
+  // displayed one of that name; otherwise it is appended. False (nothing
+  // stored, the record left as it was) when the file name has no bucket.
+  bool Insert(KANRI2K&& record);
+  bool Insert(const KANRI2K& record);
 
   // Lookups by exact file name and both name keys (-1 for none): a copy of
   // the record (an empty record when there is none), the stored record itself

@@ -1,6 +1,9 @@
 #include "catalogue/kanri_records.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "catalogue/kanri_layouts.h"
 #include "catalogue/kanri_text.h"
@@ -11,13 +14,42 @@
 namespace velmor {
 namespace {
 
-// Positions 0 .. N-1 of a line taken one after another with NextKanriField,
-// so a short line repeats its last field.
+// Positions 0 .. N-1 of a line as NextKanriField takes them one after
+// another, so a short line repeats its last field. The commas are found
+// eight bytes at a time.
 template <std::size_t N>
 std::array<std::string_view, N> TakeFields(std::string_view line) {
   std::array<std::string_view, N> fields;
-  std::size_t cursor = 0;
-  for (std::string_view& field : fields) field = NextKanriField(line, cursor);
+  const char* const data = line.data();
+  const std::size_t size = line.size();
+  std::size_t taken = 0;
+  std::size_t begin = 0;  // of the field being cut
+  auto cutAt = [&](std::size_t comma) {
+    fields[taken++] = std::string_view(data + begin, comma - begin);
+    begin = comma + 1;
+  };
+  std::size_t at = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kCommas = 0x2C2C2C2C2C2C2C2Cull;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    for (; taken < N && at + 8 <= size; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + at, 8);
+      const std::uint64_t t = word ^ kCommas;
+      // The high bit of every byte that is a comma, and of no other.
+      std::uint64_t commas = ~(((t & kLow7) + kLow7) | t | kLow7);
+      for (; commas != 0 && taken < N; commas &= commas - 1) {
+        cutAt(at + static_cast<std::size_t>(std::countr_zero(commas) / 8));
+      }
+    }
+  }
+  for (; taken < N && at < size; ++at) {
+    if (data[at] == ',') cutAt(at);
+  }
+  if (taken < N) {
+    fields[taken] = std::string_view(data + begin, size - begin);
+    for (std::size_t k = taken + 1; k < N; ++k) fields[k] = fields[taken];
+  }
   return fields;
 }
 
@@ -41,28 +73,36 @@ template <std::size_t N>
 void FillCorners(CornerTexts& corners, const std::array<std::string_view, N>& fields,
                  std::size_t first) {
   for (std::size_t i = 0; i < corners.parts.size(); ++i) {
-    corners.parts[i].assign(CutToByteWidth(fields[first + i], kCornerSlotBytes));
+    const std::string_view field = fields[first + i];
+    // A field within the slot is kept whole; only a longer one needs the cut.
+    corners.parts[i].assign(
+        field.size() <= kCornerSlotBytes ? field : CutToByteWidth(field, kCornerSlotBytes));
   }
 }
 
 std::string Text(std::string_view field) { return std::string(field); }
 
-// The field at `position`, empty for a field the layout does not have.
-std::string TextAt(const RecordFields& f, int position) {
-  return position < 0 ? std::string() : Text(f[static_cast<std::size_t>(position)]);
+// The field at `position` into `out`, empty for a field the layout does not
+// have.
+void AssignAt(std::string& out, const RecordFields& f, int position) {
+  if (position < 0) {
+    out.clear();
+  } else {
+    out.assign(f[static_cast<std::size_t>(position)]);
+  }
 }
 
 // The names, survey history and publication date at the layout's positions.
 void ReadTexts(KANRI2K& r, const RecordFields& f, const KanriLayout& at) {
-  r.name = TextAt(f, at.names[0]);
-  r.name2 = TextAt(f, at.names[1]);
-  r.name3 = TextAt(f, at.names[2]);
-  r.name4 = TextAt(f, at.names[3]);
-  r.surveyBasic = TextAt(f, at.survey[0]);
-  r.surveyResurvey = TextAt(f, at.survey[1]);
-  r.surveyRevision = TextAt(f, at.survey[2]);
-  r.surveyPartial = TextAt(f, at.survey[3]);
-  r.publicationDate = TextAt(f, at.publicationDate);
+  AssignAt(r.name, f, at.names[0]);
+  AssignAt(r.name2, f, at.names[1]);
+  AssignAt(r.name3, f, at.names[2]);
+  AssignAt(r.name4, f, at.names[3]);
+  AssignAt(r.surveyBasic, f, at.survey[0]);
+  AssignAt(r.surveyResurvey, f, at.survey[1]);
+  AssignAt(r.surveyRevision, f, at.survey[2]);
+  AssignAt(r.surveyPartial, f, at.survey[3]);
+  AssignAt(r.publicationDate, f, at.publicationDate);
 }
 
 }  // namespace
@@ -81,9 +121,9 @@ KANRI2K ParseNewFrameLine(std::string_view line) {
   constexpr const KanriLayout& at = kLayoutNewFrame;
   const RecordFields f = TakeFields<kRecordPositions>(line);
   KANRI2K r;
-  r.sourceLine = Text(line);
+  r.sourceLine.assign(line);
   r.frameType = 1;
-  r.fileName = Text(f[at.fileName]);
+  r.fileName.assign(f[at.fileName]);
   r.displayFlag = ReadInt16(f[at.displayFlag]);
   r.nameKey1 = ReadNameKey(f[at.nameKey1]);
   r.nameKey2 = ReadNameKey(f[at.nameKey2]);
@@ -92,8 +132,8 @@ KANRI2K ParseNewFrameLine(std::string_view line) {
   r.extraLat = DmsToSeconds(f[extra], f[extra + 1], f[extra + 2]);
   r.extraLon = DmsToSeconds(f[extra + 3], f[extra + 4], f[extra + 5]);
   FillCorners(r.corners, f, at.blocks.corners);
-  r.sheetCode = Text(f[at.sheetCode]);
-  r.fileCreationDate = Text(f[at.fileCreationDate]);
+  r.sheetCode.assign(f[at.sheetCode]);
+  r.fileCreationDate.assign(f[at.fileCreationDate]);
   return r;
 }
 
@@ -101,14 +141,14 @@ KANRI2K ParseOldFrameLine(std::string_view line) {
   constexpr const KanriLayout& at = kLayoutOldFrame;
   const RecordFields f = TakeFields<kRecordPositions>(line);
   KANRI2K r;
-  r.sourceLine = Text(line);
+  r.sourceLine.assign(line);
   r.frameType = 2;
-  r.fileName = Text(f[at.fileName]);
+  r.fileName.assign(f[at.fileName]);
   r.displayFlag = ReadInt16(f[at.displayFlag]);
   ReadTexts(r, f, at);
   FillCorners(r.corners, f, at.blocks.corners);
-  r.sheetCode = Text(f[at.sheetCode]);
-  r.fileCreationDate = Text(f[at.fileCreationDate]);
+  r.sheetCode.assign(f[at.sheetCode]);
+  r.fileCreationDate.assign(f[at.fileCreationDate]);
   return r;
 }
 
@@ -116,8 +156,8 @@ KANRI2K ParseKanriLine(std::string_view line, KanriLineUse use) {
   constexpr const KanriLayout& at = kLayoutKanri25000;
   const RecordFields f = TakeFields<kRecordPositions>(line);
   KANRI2K r;
-  r.sourceLine = Text(line);
-  r.fileName = Text(f[at.fileName]);
+  r.sourceLine.assign(line);
+  r.fileName.assign(f[at.fileName]);
   r.displayFlag = 1;
   FillCorners(r.corners, f, at.blocks.corners);
   if (use == KanriLineUse::kDataFolder) {

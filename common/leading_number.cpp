@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace velmor {
@@ -23,21 +25,57 @@ std::size_t SkipBlanksAndSign(std::string_view text, bool* negative) {
   return i;
 }
 
+// Decimal digits whose value always fits into a long, and the largest
+// integer a double holds exactly.
+constexpr std::size_t kDigitsAlwaysInLong = 18;
+constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+// The powers of ten that a double holds exactly, as far as 18 digits need.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+static_assert(std::size(kPowersOfTen) == kDigitsAlwaysInLong + 1);
+
+// Digits with an optional point, read by from_chars, which rounds correctly;
+// a "0" is put in front for a text that starts with the point. Out of range
+// (hundreds of digits) gives 0. Only numbers beyond the exact path come here,
+// and only one of more than 63 characters needs the heap.
+double RoundedByFromChars(std::string_view digits) {
+  double value = 0.0;
+  char buffer[64];
+  if (digits.size() < sizeof buffer) {
+    buffer[0] = '0';
+    digits.copy(buffer + 1, digits.size());
+    std::from_chars(buffer, buffer + digits.size() + 1, value);
+    return value;
+  }
+  std::string text = "0";
+  text.append(digits);
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
 }  // namespace
 
 std::optional<long> LeadingIntegerIfAny(std::string_view text) {
   bool negative = false;
-  std::size_t i = SkipBlanksAndSign(text, &negative);
-  if (i >= text.size() || !IsDigit(text[i])) return std::nullopt;
-  // Accumulate as a negative number so that LONG_MIN is reachable.
+  const std::size_t begin = SkipBlanksAndSign(text, &negative);
+  std::size_t end = begin;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  if (end == begin) return std::nullopt;
+  // Accumulate as a negative number so that LONG_MIN is reachable. Up to 18
+  // digits cannot leave the range of long; longer texts are watched.
   long value = 0;
-  bool saturated = false;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    const int digit = text[i] - '0';
-    if (!saturated && value < (LONG_MIN + digit) / 10) saturated = true;
-    if (!saturated) value = value * 10 - digit;
+  if (end - begin <= kDigitsAlwaysInLong) {
+    for (std::size_t i = begin; i < end; ++i) value = value * 10 - (text[i] - '0');
+  } else {
+    constexpr long kTenthOfMin = LONG_MIN / 10;
+    for (std::size_t i = begin; i < end; ++i) {
+      const int digit = text[i] - '0';
+      if (value < kTenthOfMin || (value == kTenthOfMin && digit > -(LONG_MIN % 10))) {
+        return negative ? LONG_MIN : LONG_MAX;
+      }
+      value = value * 10 - digit;
+    }
   }
-  if (saturated) return negative ? LONG_MIN : LONG_MAX;
   if (!negative) return value == LONG_MIN ? LONG_MAX : -value;
   return value;
 }
@@ -47,19 +85,32 @@ long LeadingInteger(std::string_view text) { return LeadingIntegerIfAny(text).va
 double LeadingReal(std::string_view text) {
   bool negative = false;
   const std::size_t begin = SkipBlanksAndSign(text, &negative);
+  // The digits as one integer, every digit after the point a tenth:
+  // mantissa / 10^fractionDigits. The integer is used only when it holds all
+  // digits (it may wrap around for longer texts).
+  std::uint64_t mantissa = 0;
   std::size_t i = begin;
-  bool anyDigit = false;
-  for (; i < text.size() && IsDigit(text[i]); ++i) anyDigit = true;
-  if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && IsDigit(text[i]); ++i) anyDigit = true;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
   }
-  if (!anyDigit) return 0.0;
+  std::size_t digits = i - begin;
+  std::size_t fractionDigits = 0;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+      ++fractionDigits;
+    }
+    digits += fractionDigits;
+  }
+  if (digits == 0) return 0.0;
   double value = 0.0;
-  // from_chars rounds correctly, so "35.1" reads as the same double as in any
-  // other tool; it does not take a leading '.', hence the "0" prefix.
-  std::string digits = "0";
-  digits.append(text.substr(begin, i - begin));
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits <= kDigitsAlwaysInLong && mantissa <= kExactMantissa) {
+    // Both operands are exact doubles, so the one rounding of the division
+    // gives the correctly rounded value of the decimal text.
+    value = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+  } else {
+    value = RoundedByFromChars(text.substr(begin, i - begin));
+  }
   return negative ? -value : value;
 }
 

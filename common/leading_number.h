@@ -15,6 +15,8 @@ long LeadingInteger(std::string_view text);
 std::optional<long> LeadingIntegerIfAny(std::string_view text);
 
 // Real value with an optional fraction ("12.5", "-.5", "3."); no exponent.
+// The correctly rounded double of the text, as from_chars gives it; 0 for a
+// value too large or too small for a double (hundreds of digits).
 double LeadingReal(std::string_view text);
 
 }  // namespace velmor

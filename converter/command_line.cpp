@@ -125,7 +125,7 @@ std::string UsageText() {
          "  --help, --version\n"
          "\n"
          "終了コード: 0 変換済み (処理結果ファイルのパスを標準出力へ), 1 確認や変換で中止,\n"
-         "            2 引数の誤り\n";
+         "            2 引数の誤り, 3 変換後ファイルは書き込んだが処理結果のファイルを作れない\n";
 }
 
 std::string VersionText() { return std::string("tulk ") + VELMOR_VERSION + "\n"; }
@@ -153,7 +153,8 @@ int RunCommandLine(const CommandLineOptions& options, std::ostream& out, std::os
   ParameterFileCache cache;
   const ConversionOutcome outcome = ExecuteConversion(state, prompter, cache);
   if (outcome.kind != ConversionOutcome::Kind::kConverted) return 1;
-  if (outcome.report.resultFileWritten) out << outcome.report.resultFile.string() << '\n';
+  if (!outcome.report.resultFileWritten) return kExitNoResultFile;
+  out << outcome.report.resultFile.string() << '\n';
   return 0;
 }
 

@@ -44,10 +44,13 @@ std::string VersionText();
 
 // Exit status: 0 done (the result file's path is written to `out`), 1 a check
 // or the conversion refused (the messages are written to `err`), 2 wrong
-// arguments.
+// arguments, 3 the output was written but the result file could not be.
 int RunCommandLine(const CommandLineOptions& options, std::ostream& out, std::ostream& err);
 
 // Exit status of wrong arguments.
 inline constexpr int kExitWrongArguments = 2;
+// Exit status of a conversion whose output was written without its result file
+// (no result file of an earlier run is left beside it).
+inline constexpr int kExitNoResultFile = 3;
 
 }  // namespace velmor

@@ -10,6 +10,28 @@
 #include "converter/same_file.h"
 
 namespace velmor {
+namespace {
+
+// Writes and syncs `bytes` under the temporary name; Commit renames them.
+std::error_code WriteUnrenamed(AtomicOutputFile& file, const std::filesystem::path& target,
+                               std::string_view bytes) {
+  std::error_code error = file.Open(target);
+  if (!error) error = file.Write(bytes.data(), bytes.size());
+  if (!error) error = file.Finish();
+  return error;
+}
+
+// Removes the result file of an earlier run (the file a link names), so that
+// it never stands beside a new output. Anything but a plain file is left.
+void RemoveResultFile(const std::filesystem::path& resultFile) {
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::is_symlink(resultFile, error)
+                                         ? std::filesystem::weakly_canonical(resultFile, error)
+                                         : resultFile;
+  if (!error && std::filesystem::is_regular_file(file, error)) std::filesystem::remove(file, error);
+}
+
+}  // namespace
 
 std::filesystem::path ResultFilePath(const std::filesystem::path& outputFile) {
   std::string name = outputFile.filename().string();
@@ -62,14 +84,33 @@ ConversionReport RunConversion(const ConversionRequest& request, ParameterFileCa
   });
   if (header) output += ConvertHeader({}, request.target).line;
 
-  if (WriteFileAtomically(request.outputFile, output)) {
+  // No file system renames two files at once, so the pair is replaced in the
+  // one order that never shows an output of this run beside a result file of
+  // the last: both files are written and synced under temporary names first
+  // (a failure there leaves both old files), then the old result file goes,
+  // then the output and last the result file are renamed into place. A reader
+  // meanwhile finds both old files, the old output alone or the new one alone
+  // (whose 予備1 fields carry the same information), or both new files.
+  AtomicOutputFile outputFile;
+  if (WriteUnrenamed(outputFile, request.outputFile, output)) {
     report.code = -3;
     return report;
   }
   // The result file never replaces the source or the output just written.
-  report.resultFileWritten = !IsSameFile(report.resultFile, request.sourceFile) &&
-                             !IsSameFile(report.resultFile, request.outputFile) &&
-                             !WriteFileAtomically(report.resultFile, result);
+  const bool resultMayBeWritten = !IsSameFile(report.resultFile, request.sourceFile) &&
+                                  !IsSameFile(report.resultFile, request.outputFile);
+  AtomicOutputFile resultFile;
+  const bool resultReady =
+      resultMayBeWritten && !WriteUnrenamed(resultFile, report.resultFile, result);
+  if (resultMayBeWritten) RemoveResultFile(report.resultFile);
+  if (outputFile.Commit()) {
+    report.code = -3;
+    return report;
+  }
+  report.resultFileWritten = resultReady && !resultFile.Commit();
+  // A result file renamed into place whose folder could not be synced is
+  // reported as not written, so none may stay.
+  if (resultMayBeWritten && !report.resultFileWritten) RemoveResultFile(report.resultFile);
   return report;
 }
 

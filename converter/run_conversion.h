@@ -35,8 +35,9 @@ std::filesystem::path ResultFilePath(const std::filesystem::path& outputFile);
 
 // Reads the whole source, converts it in memory and then replaces the output
 // and the result file atomically, so a failed run never leaves a partial
-// output. An output that is the source file itself is refused with -3. Empty
-// lines carry no sheet and are left out.
+// output. A result file of an earlier run is removed before the new output
+// takes its place, so that it never stands beside it. An output that is the source file itself is
+// refused with -3. Empty lines carry no sheet and are left out.
 ConversionReport RunConversion(const ConversionRequest& request, ParameterFileCache& cache);
 
 }  // namespace velmor

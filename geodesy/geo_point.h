@@ -1,11 +1,14 @@
 // Points of a sheet named by their space: geographic seconds, geographic
 // degrees and fractions of the sheet frame. Functions take these instead of
 // two loose numbers, so that latitude and longitude (or the two fractions)
-// cannot be swapped without notice; build them with designated initializers.
+// cannot be swapped without notice.
 #pragma once
 
 namespace velmor {
 
+// Construct these three with designated initializers, {.longitude = ...,
+// .latitude = ...} or {.s = ..., .t = ...}: positional braces compile as well
+// and would let a swap through unnoticed.
 struct GeoSeconds {
   double longitude = 0.0;  // seconds east of Greenwich
   double latitude = 0.0;   // seconds north of the equator

@@ -16,9 +16,9 @@ long TruncToLong(double value) {
 
 }  // namespace
 
-GridPoint GeoToGrid(double longitudeSeconds, double latitudeSeconds) {
-  return GridPoint{(longitudeSeconds - kGridOriginLongitudeSeconds) / kGridUnitLongitudeSeconds,
-                   latitudeSeconds / kGridUnitLatitudeSeconds};
+GridPoint GeoToGrid(GeoSeconds point) {
+  return GridPoint{(point.longitude - kGridOriginLongitudeSeconds) / kGridUnitLongitudeSeconds,
+                   point.latitude / kGridUnitLatitudeSeconds};
 }
 
 GridPoint DmsToGrid(int latDegrees, int latMinutes, double latSeconds, int lonDegrees,

@@ -4,6 +4,8 @@
 // (one 1:200,000 region) is 80 x 80 units, a second-order mesh 10 x 10.
 #pragma once
 
+#include "geodesy/geo_point.h"
+
 namespace velmor {
 
 struct GridPoint {
@@ -15,7 +17,7 @@ inline constexpr double kGridOriginLongitudeSeconds = 360000.0;
 inline constexpr double kGridUnitLongitudeSeconds = 45.0;
 inline constexpr double kGridUnitLatitudeSeconds = 30.0;
 
-GridPoint GeoToGrid(double longitudeSeconds, double latitudeSeconds);
+GridPoint GeoToGrid(GeoSeconds point);
 
 // Degrees, minutes and seconds of latitude and longitude to grid units.
 GridPoint DmsToGrid(int latDegrees, int latMinutes, double latSeconds, int lonDegrees,

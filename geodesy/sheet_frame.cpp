@@ -51,8 +51,8 @@ void SetSheetBounds(SheetFrame& frame, double westSeconds, double southSeconds, 
   frame.north = northSeconds;
   frame.lonSpan = eastSeconds - westSeconds;
   frame.latSpan = northSeconds - southSeconds;
-  const GridPoint sw = GeoToGrid(westSeconds, southSeconds);
-  const GridPoint ne = GeoToGrid(eastSeconds, northSeconds);
+  const GridPoint sw = GeoToGrid({.longitude = westSeconds, .latitude = southSeconds});
+  const GridPoint ne = GeoToGrid({.longitude = eastSeconds, .latitude = northSeconds});
   frame.gridWest = sw.x;
   frame.gridSouth = sw.y;
   frame.gridEast = ne.x;
@@ -79,7 +79,7 @@ SheetFraction ImageToSheetFraction(const SheetFrame& frame, ImagePoint pixel) {
   const double beta = frame.neV - 1.0;
   const double d = v * alpha - u * beta;
   const double e = std::sqrt(4.0 * beta * u + (d + 1.0) * (d + 1.0));
-  const SheetFraction result{2.0 * u / (e + d + 1.0), 2.0 * v / (e + 1.0 - d)};
+  const SheetFraction result{.s = 2.0 * u / (e + d + 1.0), .t = 2.0 * v / (e + 1.0 - d)};
   if (!std::isfinite(result.s) || !std::isfinite(result.t)) return kOutsideFrame;
   return result;
 }
@@ -106,8 +106,9 @@ ViewPoint SheetFractionToView(const SheetFrame& frame, const ViewMapping& view, 
                    ClampToInt16(std::trunc(pixel.y / view.scale) + offsetY - view.scrollY + 1)};
 }
 
-GeoSeconds SheetFractionToGeo(const SheetFrame& frame, double s, double t) {
-  return GeoSeconds{frame.west + s * frame.lonSpan, frame.south + t * frame.latSpan};
+GeoSeconds SheetFractionToGeo(const SheetFrame& frame, SheetFraction fraction) {
+  return GeoSeconds{.longitude = frame.west + fraction.s * frame.lonSpan,
+                    .latitude = frame.south + fraction.t * frame.latSpan};
 }
 
 }  // namespace velmor

@@ -50,7 +50,7 @@ struct ViewMapping {
 
 // The fraction returned for every point when the frame has no inverse, and
 // for points whose inverse is not a real number: outside the frame.
-inline constexpr SheetFraction kOutsideFrame{-1.0, -1.0};
+inline constexpr SheetFraction kOutsideFrame{.s = -1.0, .t = -1.0};
 
 struct ViewPoint {
   int x = 0;
@@ -80,6 +80,6 @@ ViewPoint SheetFractionToView(const SheetFrame& frame, const ViewMapping& view, 
 ImagePoint SheetFractionToImage(const SheetFrame& frame, double s, double u);
 
 // (west + s * lonSpan, south + t * latSpan).
-GeoSeconds SheetFractionToGeo(const SheetFrame& frame, double s, double t);
+GeoSeconds SheetFractionToGeo(const SheetFrame& frame, SheetFraction fraction);
 
 }  // namespace velmor

@@ -102,7 +102,7 @@ class NearestSheet {
   NearestSheet(const ShiftLookupSettings& settings, GeoSeconds point)
       : active_(settings.program == ShiftProgram::kViewer),
         mesh200000_(settings.mapKind == 3 || settings.mapKind == 4),
-        point_(GeoToGrid(point.longitude, point.latitude)) {}
+        point_(GeoToGrid(point)) {}
 
   bool active() const { return active_; }
   bool mesh200000() const { return mesh200000_; }

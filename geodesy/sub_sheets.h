@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "geodesy/geo_point.h"
 #include "geodesy/sheet_shifts.h"
 
 namespace velmor {
@@ -19,15 +20,15 @@ struct SubSheetTable {
 };
 inline constexpr int kMaxSubSheets = 10;
 
-// Index of the first inset whose printed rectangle holds (x, y) (longitude,
-// latitude seconds; edges included), or -1.
-int FindSubSheet(const SubSheetTable& table, double x, double y);
+// Index of the first inset whose printed rectangle holds the point (edges
+// included), or -1.
+int FindSubSheet(const SubSheetTable& table, GeoSeconds printed);
 
-// True when (x, y) lies in inset `first`, or when `first` is negative and
-// (x, y) lies in no inset: both points of a measurement are in one place.
-bool SameSubSheet(const SubSheetTable& table, int first, double x, double y);
+// True when the point lies in inset `first`, or when `first` is negative and
+// it lies in no inset: both points of a measurement are in one place.
+bool SameSubSheet(const SubSheetTable& table, int first, GeoSeconds printed);
 
 // The true position of a point printed inside inset `index`.
-GeoSeconds MoveToTruePosition(const SubSheet& inset, double x, double y);
+GeoSeconds MoveToTruePosition(const SubSheet& inset, GeoSeconds printed);
 
 }  // namespace velmor

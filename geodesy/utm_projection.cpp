@@ -84,4 +84,16 @@ double UtmCentralMeridian(double longitudeDegrees) {
   return 3 + 6 * std::floor(longitudeDegrees / 6);
 }
 
+int UtmZone(double longitudeDegrees) {
+  const int zone = static_cast<int>(std::floor((longitudeDegrees + 180.0) / 6.0)) + 1;
+  return zone < 1 ? 1 : (zone > 60 ? 60 : zone);
+}
+
+UtmZonePoint ProjectUtmInZone(GeoDegrees point) {
+  constexpr double kFalseEasting = 500000.0;
+  const int zone = UtmZone(point.longitude);
+  const UtmPoint p = ProjectUtm(point, 6.0 * zone - 183.0);
+  return {zone, p.easting + kFalseEasting, p.northing};
+}
+
 }  // namespace velmor

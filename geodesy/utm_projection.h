@@ -22,4 +22,19 @@ UtmPoint ProjectUtm(GeoDegrees point, double centralMeridianDegrees);
 // 3 + 6 * floor(longitude / 6).
 double UtmCentralMeridian(double longitudeDegrees);
 
+// A position in the UTM grid of its own zone, northern hemisphere.
+struct UtmZonePoint {
+  int zone = 0;           // 1 to 60; 54 holds 138 to 144 degrees east
+  double easting = 0.0;   // metres, 500,000 on the zone's central meridian
+  double northing = 0.0;  // metres from the equator
+};
+
+// The 6-degree zone of a longitude (degrees east, -180 to 180):
+// floor((longitude + 180) / 6) + 1, 180 degrees east counted in zone 60.
+int UtmZone(double longitudeDegrees);
+
+// The point in its zone's grid, as PROJ's "+proj=utm +zone=N +ellps=GRS80"
+// gives it (the same accuracy as ProjectUtm).
+UtmZonePoint ProjectUtmInZone(GeoDegrees point);
+
 }  // namespace velmor

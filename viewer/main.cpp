@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
   viewer.Start();
   if (viewer.shutDown()) return 0;       // a signal ended start-up
   if (viewer.exitRequested()) return 1;  // no image memory
+  if (arguments.open) viewer.OpenAtStart(*arguments.open);
   const int result = QApplication::exec();
   viewer.Shutdown(/*interactive=*/true);
   return result;

@@ -2,7 +2,8 @@
 // (4,400 new-frame and 4,400 old-frame sheets with a matching 4,400-line
 // 25_2000.prm): with the indexed parameter lookup, against the floor of a
 // plain read and split of the same files, and with a plain rescan of the
-// parameter file for every record, in the same run. Inserting many records
+// parameter file for every record, in the same run; the load alone and its
+// teardown are also shown apart. Inserting many records
 // of one file name shows whether the table grows linearly.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,10 +13,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/support/nationwide_files.h"
 #include "catalogue/catalogue_loading.h"
 #include "catalogue/hash_array.h"
 #include "catalogue/kanri_file.h"
@@ -23,40 +26,6 @@
 
 namespace velmor {
 namespace {
-
-std::string Fields(int count, const std::vector<std::pair<int, std::string>>& values) {
-  std::vector<std::string> fields(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "f%d", i);
-    fields[static_cast<std::size_t>(i)] = name;
-  }
-  for (const auto& [position, text] : values) fields[static_cast<std::size_t>(position)] = text;
-  std::string line;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) line += ',';
-    line += fields[i];
-  }
-  return line;
-}
-
-// The 24 corner fields of second-order mesh `code`, world datum (+12 s).
-void PutCorners(std::vector<std::pair<int, std::string>>& values, int first,
-                const std::string& code) {
-  const long pp = std::stol(code.substr(0, 2)), uu = std::stol(code.substr(2, 2));
-  const long south = pp * 2400 + (code[4] - '0') * 300 + 12, north = south + 300;
-  const long west = (uu + 100) * 3600 + (code[5] - '0') * 450 - 12, east = west + 450;
-  const long corners[4][2] = {{north, west}, {south, west}, {south, east}, {north, east}};
-  for (int c = 0; c < 4; ++c) {
-    for (int axis = 0; axis < 2; ++axis) {
-      const long s = corners[c][axis];
-      const int base = first + c * 6 + axis * 3;
-      values.emplace_back(base, std::to_string(s / 3600));
-      values.emplace_back(base + 1, std::to_string((s % 3600) / 60));
-      values.emplace_back(base + 2, std::to_string(s % 60) + ".0");
-    }
-  }
-}
 
 struct Nationwide {
   std::filesystem::path root;
@@ -80,26 +49,9 @@ struct Nationwide {
     }
     codes.resize(4400);
     std::ofstream prm(program / "tbl" / "25_2000.prm", std::ios::binary);
-    std::ofstream ktn(program / "kanri2ktn.csv", std::ios::binary);
-    std::ofstream kw(program / "kanri2kw.csv", std::ios::binary);
-    std::ofstream kn(program / "kanri2kn.csv", std::ios::binary);
     prm << "code,lat,lon\r\nheader\r\n";
-    ktn << "\n";
-    kw << Fields(133, {}) << "\n";
-    kn << Fields(65, {}) << "\n";
-    for (const std::string& code : codes) {
-      prm << code << ",11.6,-11.7\r\n";
-      ktn << "1," << code << ",1,,,name,yomi,code,1-1," << code << ",25000,,,H16.3.1\n";
-      ktn << "2," << code << ",1,,,name,yomi,code,1-1," << code << ",25000,,,S60.3.1\n";
-      std::vector<std::pair<int, std::string>> nw{{0, code}, {1, "1"},   {2, ""},
-                                                  {3, ""},   {89, code}, {98, "H16.3.1"}};
-      PutCorners(nw, 17, code);
-      kw << Fields(133, nw) << "\n";
-      std::vector<std::pair<int, std::string>> old{
-          {0, code}, {1, "1"}, {53, code}, {62, "S60.3.1"}};
-      PutCorners(old, 13, code);
-      kn << Fields(65, old) << "\n";
-    }
+    for (const std::string& code : codes) prm << code << ",11.6,-11.7\r\n";
+    bench::WriteNationwideBasicFiles(program, codes);
     prm.close();
     settings.tableFolder = program / "tbl";
     settings.mapKind = 1;
@@ -125,11 +77,28 @@ std::size_t LoadOnce(const ShiftLookup& lookup) {
   return catalogues.newFrame.Records().Count() + catalogues.oldFrame.Records().Count();
 }
 
-double IndexedLoadSeconds() {
-  const auto start = std::chrono::steady_clock::now();
-  ParameterFileCache cache;  // a fresh index per load: the file is read once per load
-  benchmark::DoNotOptimize(LoadOnce(IndexedShiftLookup(Data().settings, cache)));
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+struct LoadSeconds {
+  double load = 0;      // the parameter index made, the files read, the catalogues filled
+  double teardown = 0;  // the catalogues emptied again (the viewer keeps them to the end)
+};
+
+LoadSeconds IndexedLoadSeconds() {
+  using Clock = std::chrono::steady_clock;
+  auto catalogues = std::make_unique<ProgramCatalogues>();
+  const auto start = Clock::now();
+  {
+    ParameterFileCache cache;  // a fresh index per load: the file is read once per load
+    std::atomic<int> progress{0};
+    LoadBasicManagementFiles(*catalogues, Data().program,
+                             IndexedShiftLookup(Data().settings, cache), progress);
+    benchmark::DoNotOptimize(catalogues->newFrame.Records().Count() +
+                             catalogues->oldFrame.Records().Count());
+  }
+  const auto loaded = Clock::now();
+  catalogues.reset();
+  const auto end = Clock::now();
+  return {std::chrono::duration<double>(loaded - start).count(),
+          std::chrono::duration<double>(end - loaded).count()};
 }
 
 // The floor: read the three files whole and cut every line into its fields.
@@ -153,15 +122,20 @@ double ReadAndSplitSeconds() {
 
 void BM_LoadBasicFilesIndexed(benchmark::State& state) {
   Data();  // generated before the timing starts
-  double load = 0, floor = 0;
+  double load = 0, teardown = 0, floor = 0;
   for (auto _ : state) {
-    const double seconds = IndexedLoadSeconds();
-    state.SetIterationTime(seconds);
-    load += seconds;
+    const LoadSeconds seconds = IndexedLoadSeconds();
+    state.SetIterationTime(seconds.load + seconds.teardown);
+    load += seconds.load;
+    teardown += seconds.teardown;
     floor += ReadAndSplitSeconds();
   }
-  state.counters["floor_ms"] = 1e3 * floor / static_cast<double>(state.iterations());
-  state.counters["over_floor"] = load / floor;
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["floor_ms"] = 1e3 * floor / iterations;
+  state.counters["teardown_ms"] = 1e3 * teardown / iterations;
+  // Load and teardown against the floor, and the load alone.
+  state.counters["over_floor"] = (load + teardown) / floor;
+  state.counters["load_over_floor"] = load / floor;
 }
 BENCHMARK(BM_LoadBasicFilesIndexed)->UseManualTime()->Unit(benchmark::kMillisecond);
 

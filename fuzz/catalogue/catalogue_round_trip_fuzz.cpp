@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ProgramCatalogues read;
   WriteAndLoad(input, read);
-  const ShiftLookup shift = [](std::string_view, std::string_view, double, double) {
+  const ShiftLookup shift = [](std::string_view, std::string_view, GeoSeconds) {
     CornerShifts s;
     s.latShift.fill(11.65);
     s.lonShift.fill(-11.45);

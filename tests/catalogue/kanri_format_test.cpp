@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "catalogue/kanri_classify.h"
 #include "catalogue/kanri_layouts.h"
 #include "catalogue/kanri_records.h"
 #include "catalogue/kanri_text.h"
+#include "common/sjis_text.h"
 #include "tests/catalogue/test_files.h"
 
 namespace velmor {
@@ -290,6 +295,42 @@ TEST(KanriRecords, NewFrameOldFrameAndKanriLayouts) {
   // A short line repeats its last field up to position 98.
   EXPECT_EQ(ParseNewFrameLine("a,1,2").sheetCode, "2");
   EXPECT_EQ(ParseNewFrameLine("").fileName, "");
+}
+
+// Random lines of every length around the eight-byte steps of the field
+// cutting: every member holds what NextKanriField gives at its position.
+TEST(KanriRecords, MembersAreTheFieldsNextKanriFieldTakes) {
+  std::mt19937 random(4711);
+  const std::string alphabet = ",,,,,0123456789.abc \x82\xA0\x93\x8C\x2C";
+  for (int n = 0; n < 3000; ++n) {
+    std::string line;
+    const int length = static_cast<int>(random() % 700);
+    for (int k = 0; k < length; ++k) line += alphabet[random() % alphabet.size()];
+    std::vector<std::string> at(99);
+    std::size_t cursor = 0;
+    for (std::string& field : at) field = std::string(NextKanriField(line, cursor));
+    auto cut = [](const std::string& text) { return std::string(CutToByteWidth(text, 9)); };
+    auto expectCorners = [&](const CornerTexts& corners, int first) {
+      for (int i = 0; i < 24; ++i) {
+        ASSERT_EQ(corners.parts[std::size_t(i)], cut(at[std::size_t(first + i)])) << line;
+      }
+    };
+    const KANRI2K nw = ParseNewFrameLine(line);
+    ASSERT_EQ(nw.fileName, at[0]) << line;
+    ASSERT_EQ(nw.displayFlag, ReadInt16(at[1])) << line;
+    ASSERT_EQ(nw.nameKey2, ReadNameKey(at[3])) << line;
+    ASSERT_EQ(nw.name4, at[7]) << line;
+    ASSERT_EQ(nw.publicationDate, at[10]) << line;
+    ASSERT_EQ(nw.extraLon, DmsToSeconds(at[14], at[15], at[16])) << line;
+    ASSERT_EQ(nw.sheetCode, at[89]) << line;
+    ASSERT_EQ(nw.fileCreationDate, at[98]) << line;
+    expectCorners(nw.corners, 17);
+    const KANRI2K old = ParseOldFrameLine(line);
+    ASSERT_EQ(old.name, at[2]) << line;
+    ASSERT_EQ(old.sheetCode, at[53]) << line;
+    ASSERT_EQ(old.fileCreationDate, at[62]) << line;
+    expectCorners(old.corners, 13);
+  }
 }
 
 TEST(KanriRecords, SeventyThreeFieldLineIsWrittenAsSixtyFive) {

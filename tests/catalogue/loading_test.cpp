@@ -19,7 +19,7 @@ using testing::TempFolder;
 struct FixedShift {
   double lat = 0, lon = 0;
   int* calls = nullptr;
-  CornerShifts operator()(std::string_view, std::string_view, double, double) const {
+  CornerShifts operator()(std::string_view, std::string_view, GeoSeconds) const {
     if (calls != nullptr) ++*calls;
     CornerShifts s;
     s.latShift.fill(lat);

@@ -19,7 +19,7 @@ using testing::Line;
 using testing::ReadBytes;
 using testing::TempFolder;
 
-CornerShifts NoShift(std::string_view, std::string_view, double, double) { return {}; }
+CornerShifts NoShift(std::string_view, std::string_view, GeoSeconds) { return {}; }
 
 ProfileFile Headers() {
   return ProfileFile::Parse(testing::IconvToCp932(
@@ -241,7 +241,7 @@ TEST(RegionMerge, AppendedInsetRowKeepsItsNameKeys) {
 
 TEST(RegionMerge, TokyoKanriLinesAreNotShiftedAgain) {
   // A 12" shift moves a world-datum frame by more than half a grid unit.
-  const ShiftLookup shift = [](std::string_view, std::string_view, double, double) {
+  const ShiftLookup shift = [](std::string_view, std::string_view, GeoSeconds) {
     CornerShifts s;
     s.latShift.fill(18.0);
     s.lonShift.fill(30.0);
@@ -268,7 +268,7 @@ TEST(RegionMerge, TokyoKanriLinesAreNotShiftedAgain) {
 // from it carries them, and the record in memory is the one the next start
 // reads back from the file.
 TEST(RegionMerge, TokyoKanriLinesAreStoredWithWorldCorners) {
-  const ShiftLookup shift = [](std::string_view, std::string_view, double, double) {
+  const ShiftLookup shift = [](std::string_view, std::string_view, GeoSeconds) {
     CornerShifts s;
     s.latShift.fill(11.65);
     s.lonShift.fill(-11.45);

@@ -6,8 +6,12 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
 
+#include "converter/command_line.h"
+#include "converter/converter_messages.h"
 #include "converter_fixtures.h"
+#include "tests/support/file_faults.h"
 
 namespace velmor {
 namespace {
@@ -159,6 +163,87 @@ TEST_F(CommandLineTest, ReplacementParametersAreSwitchedOn) {
   const TulkRun run = Tulk(Convert({"--parameters", "mine.prm"}));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(SplitCommas(ReadUtf8Lines(folder_ / "out/new.csv").at(1))[14], "1.0");
+}
+
+TEST_F(CommandLineTest, ResultFileThatCannotBeWrittenExitsWithStatus3) {
+  std::filesystem::create_directories(folder_ / "out" / "new.TXT");  // cannot be replaced
+  const TulkRun run = Tulk(Convert());
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("処理結果のファイル(" + (folder_ / "out" / "new.TXT").string() +
+                         ")を作れませんでした。"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadUtf8Lines(folder_ / "out/new.csv").size(), 2u);
+}
+
+// The output and the result file under every injected fault: a run leaves
+// both old files, the old output alone, the new output alone (with status 3
+// when only the result file failed) or both new files, never a new output
+// beside the last run's result file, and never a temporary file.
+TEST_F(CommandLineTest, InjectedFaultsNeverPairANewOutputWithAnOldResult) {
+  const std::filesystem::path output = folder_ / "out" / "new.csv";
+  const std::filesystem::path result = folder_ / "out" / "new.TXT";
+  const std::string oldOutput = "old output\n";
+  const std::string oldResult = "old result\n";
+  CommandLineOptions options;
+  options.target = 1;
+  options.source = source_;
+  options.output = output;
+  options.folder = folder_ / "prog";
+  options.yes = true;
+  std::string newOutput;
+  std::string newResult;
+  {
+    const TempFolder clean;
+    CommandLineOptions fresh = options;
+    fresh.output = clean / "new.csv";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine(fresh, out, err), 0) << err.str();
+    newOutput = ReadBytes(clean / "new.csv");
+    newResult = ReadBytes(clean / "new.TXT");
+  }
+  const std::string noResult = "処理結果のファイル(" + result.string() + ")を作れませんでした。";
+  const std::string noOutput = std::string(converter_text::kRunCannotCreate);
+  const int faulted = velmor::testing::ForEachFileFault(
+      [&](FileStep step, int nth, const velmor::testing::ScopedFileFault& fault) {
+        SCOPED_TRACE(std::string(velmor::testing::FileStepName(step)) + " #" + std::to_string(nth));
+        std::filesystem::remove_all(folder_ / "out");
+        folder_.Write("out/new.csv", oldOutput);
+        folder_.Write("out/new.TXT", oldResult);
+        std::ostringstream out, err;
+        const int status = RunCommandLine(options, out, err);
+        const std::string now = ReadBytes(output);
+        const bool hasResult = std::filesystem::exists(result);
+        const std::string resultNow = hasResult ? ReadBytes(result) : "";
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(folder_ / "out")) {
+          ++files;
+        }
+        EXPECT_EQ(files, hasResult ? 2u : 1u) << "a temporary file is left";
+        if (!fault.fired()) {
+          EXPECT_EQ(status, 0);
+          EXPECT_EQ(now, newOutput);
+          EXPECT_EQ(resultNow, newResult);
+          return;
+        }
+        if (status == kExitNoResultFile) {
+          EXPECT_EQ(now, newOutput);
+          EXPECT_FALSE(hasResult) << "the last run's result file stays beside the new output";
+          EXPECT_NE(err.str().find(noResult), std::string::npos) << err.str();
+          return;
+        }
+        ASSERT_EQ(status, 1) << err.str();
+        EXPECT_NE(err.str().find(noOutput), std::string::npos) << err.str();
+        EXPECT_TRUE(now == oldOutput || now == newOutput) << now;
+        if (hasResult) {
+          EXPECT_EQ(now, oldOutput);
+          EXPECT_EQ(resultNow, oldResult);
+        }
+        EXPECT_EQ(out.str(), "");
+      });
+  EXPECT_GE(faulted, 8);
 }
 
 }  // namespace

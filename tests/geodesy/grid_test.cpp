@@ -29,7 +29,7 @@ TEST(MeshCodeTest, PublishedCodesAroundTokyo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.place);
-    const GridPoint grid = GeoToGrid(c.longitude, c.latitude);
+    const GridPoint grid = GeoToGrid({.longitude = c.longitude, .latitude = c.latitude});
     EXPECT_EQ(FirstMeshCode(grid.x, grid.y), c.first);
     EXPECT_EQ(ThirdMeshCode(grid.x, grid.y), c.third);
     // The code's south-west corner holds the point within one unit.

@@ -126,6 +126,29 @@ TEST(ProjectUtmTest, ZoneMeridianAndWestOfIt) {
   EXPECT_EQ(ProjectUtm({.longitude = 141.0, .latitude = 35.0}, 141.0).easting, 0.0);
 }
 
+TEST(ProjectUtmTest, ZoneGridMatchesProjUtm) {
+  if (!ProjInstalled()) GTEST_SKIP() << "proj is not installed";
+  // Each row: a point and the zone it lies in; the zone edges count east.
+  const struct {
+    LonLat point;
+    int zone;
+  } cases[] = {
+      {{139.7, 35.7}, 54}, {{138.0, 36.0}, 54}, {{137.999, 36.0}, 53},
+      {{127.7, 26.2}, 52}, {{145.5, 43.3}, 55}, {{122.99, 24.5}, 51},
+  };
+  for (const auto& c : cases) {
+    const UtmZonePoint got = ProjectUtmInZone({.longitude = c.point.lon, .latitude = c.point.lat});
+    EXPECT_EQ(got.zone, c.zone) << c.point.lon;
+    const std::vector<PlanePoint> expected =
+        RunProj("+proj=utm +ellps=GRS80 +zone=" + std::to_string(c.zone), {c.point});
+    ASSERT_EQ(expected.size(), 1u);
+    EXPECT_NEAR(got.easting, expected[0].easting, 0.0001) << c.point.lon;
+    EXPECT_NEAR(got.northing, expected[0].northing, 0.0001) << c.point.lat;
+  }
+  EXPECT_EQ(UtmZone(-180.0), 1);
+  EXPECT_EQ(UtmZone(180.0), 60);
+}
+
 TEST(PlaneMeasureTest, LengthAndArea) {
   const std::vector<PlanePoint> square = {
       {1000, 2000}, {2000, 2000}, {2000, 3000}, {1000, 3000}, {1000, 2000}};

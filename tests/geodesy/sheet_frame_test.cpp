@@ -130,7 +130,7 @@ TEST(SheetFrameTest, FractionToGeoAndBounds) {
   EXPECT_DOUBLE_EQ(frame.latSpan, 300.0);
   EXPECT_DOUBLE_EQ(frame.gridWest, (502200.0 - 360000.0) / 45);
   EXPECT_DOUBLE_EQ(frame.gridNorth, 128100.0 / 30);
-  const GeoSeconds geo = SheetFractionToGeo(frame, 0.5, 0.25);
+  const GeoSeconds geo = SheetFractionToGeo(frame, {.s = 0.5, .t = 0.25});
   EXPECT_DOUBLE_EQ(geo.longitude, 502425.0);
   EXPECT_DOUBLE_EQ(geo.latitude, 127875.0);
 }

@@ -25,18 +25,22 @@ TEST(SubSheetTest, FirstRectangleHoldingThePointEdgesIncluded) {
       {"just outside", 99.99, 300, -1},
       {"outside both", 600, 100, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(FindSubSheet(table, c.x, c.y), c.index) << c.reason;
-  EXPECT_EQ(FindSubSheet(SubSheetTable{}, 150, 250), -1) << "empty table";
+  for (const Case& c : cases)
+    EXPECT_EQ(FindSubSheet(table, {.longitude = c.x, .latitude = c.y}), c.index) << c.reason;
+  EXPECT_EQ(FindSubSheet(SubSheetTable{}, {.longitude = 150, .latitude = 250}), -1)
+      << "empty table";
 }
 
 TEST(SubSheetTest, SamePlaceAndTruePosition) {
   SubSheetTable table;
   table.entries.push_back({100, 200, 300, 400, 5000, 6000});
-  EXPECT_TRUE(SameSubSheet(table, 0, 120, 220));
-  EXPECT_FALSE(SameSubSheet(table, 0, 900, 900));
-  EXPECT_TRUE(SameSubSheet(table, -1, 900, 900)) << "both outside every inset";
-  EXPECT_FALSE(SameSubSheet(table, -1, 120, 220));
-  const GeoSeconds moved = MoveToTruePosition(table.entries[0], 120, 230);
+  EXPECT_TRUE(SameSubSheet(table, 0, {.longitude = 120, .latitude = 220}));
+  EXPECT_FALSE(SameSubSheet(table, 0, {.longitude = 900, .latitude = 900}));
+  EXPECT_TRUE(SameSubSheet(table, -1, {.longitude = 900, .latitude = 900}))
+      << "both outside every inset";
+  EXPECT_FALSE(SameSubSheet(table, -1, {.longitude = 120, .latitude = 220}));
+  const GeoSeconds moved =
+      MoveToTruePosition(table.entries[0], {.longitude = 120, .latitude = 230});
   EXPECT_DOUBLE_EQ(moved.longitude, 5020);
   EXPECT_DOUBLE_EQ(moved.latitude, 6030);
 }

@@ -48,6 +48,7 @@ LAYERS = [
     "viewer/import",
     "viewer/selection",
     "viewer/info",
+    "viewer/search",
     "viewer/shell",
     "viewer",
     "converter",
@@ -73,6 +74,7 @@ QT_FREE_TARGETS = {
     "velmor_viewer_import_logic",
     "velmor_viewer_selection_logic",
     "velmor_viewer_info_text",
+    "velmor_viewer_search_logic",
     "velmor_viewer_shell_logic",
     "velmor_converter",
 }

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "catalogue/image_location.h"
 #include "catalogue/kanri_text.h"
+#include "common/atomic_file.h"
 #include "common/cp932.h"
 #include "common/file_lookup.h"
 #include "viewer/import/import_texts.h"
@@ -40,25 +42,6 @@ bool SameBytes(const fs::path& a, const fs::path& b) {
     if (!std::equal(bufA.begin(), bufA.begin() + inA.gcount(), bufB.begin())) return false;
   }
   return inA.eof() && inB.eof();
-}
-
-// Moves `temp` to `to` unless something is at `to`; false then or on failure.
-bool MoveIntoPlace(const fs::path& temp, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return true;
-  }
-  if (errno == EEXIST) return false;
-  // File systems without that rename: a hard link fails as well when the
-  // name is taken.
-  if (::link(temp.c_str(), to.c_str()) == 0) {
-    ::unlink(temp.c_str());
-    return true;
-  }
-  if (errno == EEXIST) return false;
-  std::error_code error;
-  if (fs::exists(fs::symlink_status(to, error))) return false;
-  fs::rename(temp, to, error);
-  return !error;
 }
 
 FileCopyResult WhatIsThere(const fs::path& from, const fs::path& to) {
@@ -127,18 +110,27 @@ FileCopyResult CopyFileNoOverwrite(const fs::path& from, const fs::path& to) {
   std::error_code error;
   if (fs::exists(fs::symlink_status(to, error))) return WhatIsThere(from, to);
   if (!fs::is_regular_file(from, error)) return FileCopyResult::kFailed;
-  const fs::path temp = to.parent_path() /
-                        ("." + to.filename().string() + "." + std::to_string(::getpid()) + ".part");
-  fs::copy_file(from, temp, fs::copy_options::overwrite_existing, error);
-  if (error) {
-    fs::remove(temp, error);
-    return FileCopyResult::kFailed;
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return FileCopyResult::kFailed;
+  // Written and synced under a temporary name that the next copy into the
+  // folder removes when a killed copy left it, then moved into place only if
+  // the name is still free.
+  AtomicOutputFile out;
+  if (out.Open(to)) return FileCopyResult::kFailed;
+  std::vector<char> buffer(1 << 20);
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got > 0 && out.Write(buffer.data(), got)) return FileCopyResult::kFailed;
   }
+  if (!in.eof()) return FileCopyResult::kFailed;
+  if (out.Finish()) return FileCopyResult::kFailed;
   const fs::file_time_type modified = fs::last_write_time(from, error);
-  if (!error) fs::last_write_time(temp, modified, error);
-  if (!MoveIntoPlace(temp, to)) {
-    fs::remove(temp, error);
-    if (fs::exists(fs::symlink_status(to, error))) return WhatIsThere(from, to);
+  if (!error) fs::last_write_time(out.temporaryPath(), modified, error);
+  if (const std::error_code failed = out.CommitNoReplace()) {
+    if (failed == std::errc::file_exists || fs::exists(fs::symlink_status(to, error))) {
+      return WhatIsThere(from, to);
+    }
     return FileCopyResult::kFailed;
   }
   return FileCopyResult::kCopied;

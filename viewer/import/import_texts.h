@@ -45,9 +45,11 @@ inline constexpr std::string_view kOfferFolderInvalid =
 
 // `pattern` with its "%s" replaced by `value`.
 inline std::string Fill(std::string_view pattern, std::string_view value) {
-  std::string out(pattern);
-  const std::size_t at = out.find("%s");
-  if (at != std::string::npos) out.replace(at, 2, value);
+  const std::size_t at = pattern.find("%s");
+  if (at == std::string_view::npos) return std::string(pattern);
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on an inlined replace.
+  std::string out(pattern.substr(0, at));
+  out.append(value).append(pattern.substr(at + 2));
   return out;
 }
 

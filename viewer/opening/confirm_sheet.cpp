@@ -26,9 +26,8 @@ SheetShiftLookup ShiftLookupFor(SelectionSession& session, int mapKind) {
   ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(session.paths, mapKind);
   ParameterFileCache& cache = session.catalogues.shiftCache();
   cache.CheckFilesAgain();  // opening a sheet is a user action
-  return [settings, &cache](std::string_view full, std::string_view shortCode, double lat,
-                            double lon) {
-    return LookupSheetShifts(settings, full, shortCode, {.longitude = lon, .latitude = lat}, cache);
+  return [settings, &cache](std::string_view full, std::string_view shortCode, GeoSeconds corner1) {
+    return LookupSheetShifts(settings, full, shortCode, corner1, cache);
   };
 }
 

@@ -74,6 +74,11 @@ std::array<double, 8> CornerSeconds(const Fields& f, int first) {
   return s;
 }
 
+// Corner 1 of CornerSeconds' array (latitude first, as the fields are).
+GeoSeconds FirstCorner(const std::array<double, 8>& seconds) {
+  return {.longitude = seconds[1], .latitude = seconds[0]};
+}
+
 DmsAngle AngleFromFields(const Fields& f, int p) {
   return {static_cast<std::int16_t>(ReadInt16(f[p])),
           static_cast<std::int16_t>(ReadInt16(f[p + 1])), LeadingReal(f[p + 2])};
@@ -139,7 +144,8 @@ std::array<PixelPoint, 4> PixelCorners(const Fields& f, int first) {
 
 std::array<GeoSeconds, 4> GeoCorners(const std::array<double, 8>& seconds) {
   std::array<GeoSeconds, 4> out{};
-  for (int c = 0; c < 4; ++c) out[c] = {seconds[2 * c + 1], seconds[2 * c]};
+  for (int c = 0; c < 4; ++c)
+    out[c] = {.longitude = seconds[2 * c + 1], .latitude = seconds[2 * c]};
   return out;
 }
 
@@ -281,7 +287,7 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
   if (hasBasic) basicTokyo = CornerSeconds(f, at.secondCorners);
   if (worldRecord) {
     const SheetShiftResult shift =
-        lookup(sheet.fileName, sheet.sheetCode, recordSeconds[0], recordSeconds[1]);
+        lookup(sheet.fileName, sheet.sheetCode, FirstCorner(recordSeconds));
     std::array<CarriedDms, 2> nw;
     tokyo = ShiftCorners(recordSeconds, shift.shifts, -1, whole, &nw);
     world = recordSeconds;
@@ -308,7 +314,7 @@ void FillFromRecordLine(SheetState& sheet, RecordLayout layout, std::string_view
       sheet.datumStatus = 0;
       sheet.shifts = ShiftsBetween(tokyo, world);
     } else {
-      const SheetShiftResult shift = lookup(sheet.fileName, sheet.sheetCode, tokyo[0], tokyo[1]);
+      const SheetShiftResult shift = lookup(sheet.fileName, sheet.sheetCode, FirstCorner(tokyo));
       std::array<CarriedDms, 2> nw;
       world = ShiftCorners(tokyo, shift.shifts, +1, whole, &nw);
       sheet.worldNwLat = AngleFrom(nw[0]);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "geodesy/geo_point.h"
 #include "geodesy/sheet_shifts.h"
 #include "viewer/model/sheet_state.h"
 
@@ -21,10 +22,10 @@ enum class RecordLayout {
   kOldFrame,     // kanri2kn.csv, kanri2kn_all.csv
 };
 
-// The sheet's datum shift: (fileName, sheetCode, corner 1 latitude and
-// longitude in seconds) -> the corner shifts and where they came from.
+// The sheet's datum shift: (fileName, sheetCode, corner 1 in seconds) -> the
+// corner shifts and where they came from.
 using SheetShiftLookup = std::function<SheetShiftResult(
-    std::string_view fullCode, std::string_view shortCode, double latSeconds, double lonSeconds)>;
+    std::string_view fullCode, std::string_view shortCode, GeoSeconds corner1)>;
 
 // Fills `sheet` from `line`. `worldRecord`: the line's corners are world
 // datum (they are shifted back for the Tokyo corners). For a Tokyo-datum

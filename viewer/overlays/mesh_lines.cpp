@@ -86,7 +86,8 @@ void AppendSubSheetMeshes(OverlayDrawing& out, const SheetState& sheet, const Vi
     const SubSheet& inset = sheet.subSheets.entries[i];
     const ViewRect& rect = rects[i];
     const GeoSeconds origin =
-        world ? WorldTrueOrigin(sheet, inset) : GeoSeconds{inset.trueLongitude, inset.trueLatitude};
+        world ? WorldTrueOrigin(sheet, inset)
+              : GeoSeconds{.longitude = inset.trueLongitude, .latitude = inset.trueLatitude};
     const double lonW = origin.longitude;
     const double latS = origin.latitude;
     const double latN = latS + (inset.y1 - inset.y0);

@@ -67,16 +67,17 @@ double SecondsOf(const DmsAngle& angle) {
 
 GeoSeconds WorldNorthWest(const SheetState& sheet, const OverlayView& view) {
   if (sheet.frameType == 1 || sheet.frameType == 2) {
-    return {SecondsOf(sheet.worldNwLon), SecondsOf(sheet.worldNwLat)};
+    return {.longitude = SecondsOf(sheet.worldNwLon), .latitude = SecondsOf(sheet.worldNwLat)};
   }
   const double lonShift = view.lookup ? view.lookup->lonShift[kCornerNw] : 0.0;
   const double latShift = view.lookup ? view.lookup->latShift[kCornerNw] : 0.0;
-  return {sheet.frame.west + lonShift - 1e-6, sheet.frame.north + latShift - 1e-6};
+  return {.longitude = sheet.frame.west + lonShift - 1e-6,
+          .latitude = sheet.frame.north + latShift - 1e-6};
 }
 
 GeoSeconds WorldTrueOrigin(const SheetState& sheet, const SubSheet& inset) {
-  return {inset.trueLongitude + sheet.shifts.lonShift[kCornerSw],
-          inset.trueLatitude + sheet.shifts.latShift[kCornerSw]};
+  return {.longitude = inset.trueLongitude + sheet.shifts.lonShift[kCornerSw],
+          .latitude = inset.trueLatitude + sheet.shifts.latShift[kCornerSw]};
 }
 
 std::vector<InsetFrame> InsetFramesOf(const SheetState& sheet) {
@@ -96,10 +97,10 @@ std::vector<InsetFrame> InsetFramesOf(const SheetState& sheet) {
     inset.width = RoundPixels(width * pxPerLonSecond);
     inset.height = RoundPixels(height * pxPerLatSecond);
     const double west = origin.longitude, south = origin.latitude;
-    inset.corners = {{{west, south + height},
-                      {west, south},
-                      {west + width, south},
-                      {west + width, south + height}}};
+    inset.corners = {{{.longitude = west, .latitude = south + height},
+                      {.longitude = west, .latitude = south},
+                      {.longitude = west + width, .latitude = south},
+                      {.longitude = west + width, .latitude = south + height}}};
     insets.push_back(inset);
   }
   return insets;

@@ -33,6 +33,10 @@ ScaleBarController::~ScaleBarController() { delete window_.data(); }
 
 bool ScaleBarController::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_.viewport() && event->type() == QEvent::Paint) Sync();
+  // The box stays inside the client area.
+  if (watched == view_.viewport() && event->type() == QEvent::Resize && !window_.isNull()) {
+    window_->PlaceOver(view_.viewport());
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -73,9 +77,10 @@ void ScaleBarController::CreateWindow() {
   DestroyWindow();
   LabelFont font;
   LoadLabelFont(font, paths_.tableFolder, 0);
-  QWidget* owner = view_.window();
+  QWidget* owner = view_.viewport();
   window_ = new Cscale(records_.view.overlays, ToQFont(font), prompter_, owner);
   window_->setAttribute(Qt::WA_DeleteOnClose);
+  window_->SetLeftClickForMap([this] { return AnyToolArmed(records_.view.tools); });
   connect(window_, &Cscale::closed, this, &ScaleBarController::WindowClosed);
   window_->PlaceOver(owner);
   window_->show();

@@ -21,7 +21,7 @@ class ScaleBarController : public QObject {
  public:
   // A child of `view`. `hachijoNotice` shows the notice about the 1:50,000
   // sheets of mesh 4739; `setChecked` sets the check mark of 32801. The
-  // window floats over the view's top-level window.
+  // window is drawn on top of the view's client area.
   ScaleBarController(CVelmor3View& view, DisplayRecords& records, const AppPaths& paths,
                      Prompter& prompter, std::function<void()> hachijoNotice,
                      std::function<void(bool)> setChecked);

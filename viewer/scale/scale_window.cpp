@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 
 #include "viewer/overlays/overlay_painter.h"
@@ -42,30 +41,21 @@ QSize DialogUnitsToPixels(const QFont& dialogFont, QSize dialogUnits) {
 
 Cscale::Cscale(const OverlayFlags& overlays, const QFont& labelFont, Prompter& prompter,
                QWidget* owner)
-    : QWidget(owner,
-              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      overlays_(overlays),
-      labelFont_(labelFont),
-      prompter_(prompter) {
+    : QWidget(owner), overlays_(overlays), labelFont_(labelFont), prompter_(prompter) {
   setObjectName(QStringLiteral("Cscale"));
   setWindowTitle(QStringLiteral("縮尺目盛り"));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Not the map view's hand: a click here is the box's own.
+  if (owner != nullptr) setCursor(Qt::ArrowCursor);
   setFixedSize(DialogUnitsToPixels(font(), kClientUnits));
 }
 
 void Cscale::PlaceOver(QWidget* owner) {
   if (owner == nullptr) return;
   const QSize offset = DialogUnitsToPixels(font(), QSize(kPlaceUnits.x(), kPlaceUnits.y()));
-  QPoint at = owner->mapToGlobal(QPoint(0, 0)) + QPoint(offset.width(), offset.height());
-  if (const QScreen* screen = owner->screen()) {
-    const QRect area = screen->availableGeometry();
-    const QSize outer = frameGeometry().size().expandedTo(size());
-    at.setX(
-        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
-    at.setY(
-        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
-  }
-  move(at);
+  const QPoint at(std::clamp(offset.width(), 0, std::max(0, owner->width() - width())),
+                  std::clamp(offset.height(), 0, std::max(0, owner->height() - height())));
+  move(parentWidget() == owner ? at : owner->mapToGlobal(at));
 }
 
 void Cscale::paintEvent(QPaintEvent* /*event*/) {
@@ -75,10 +65,22 @@ void Cscale::paintEvent(QPaintEvent* /*event*/) {
   const OverlayDrawing drawing =
       ScaleBarDrawing(overlays_.scaleClass, overlays_.scaleBarLength, width(), 0, textHeight);
   PaintOverlay(painter, drawing, ViewMapping{}, labelFont_);
+  // The edge of the box over the map.
+  if (parentWidget() != nullptr) {
+    painter.setPen(QPen(QColor(128, 128, 128), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
+// An ignored event goes on to the parent, the map view's client area.
 void Cscale::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) prompter_.ShowMessage(kHowToHide);
+  const bool forMap = leftClickForMap_ && leftClickForMap_();
+  if (event->button() == Qt::LeftButton && !forMap) {
+    prompter_.ShowMessage(kHowToHide);
+    return;
+  }
+  event->ignore();
 }
 
 void Cscale::closeEvent(QCloseEvent* event) {

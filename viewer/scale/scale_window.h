@@ -1,12 +1,14 @@
-// The floating scale bar window Cscale: a small tool window over the main
-// window that draws the bar of the current view. A left click explains how
-// to hide it.
+// The scale bar window Cscale: a small box drawn on top of the map view that
+// draws the bar of the current view. A left click explains how to hide it;
+// the clicks meant for the map (a tool's left click, the right and middle
+// buttons, the wheel) pass through to the view below.
 #pragma once
 
 #include <QFont>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
 #include "platform/prompter.h"
 #include "viewer/model/view_state.h"
@@ -22,12 +24,16 @@ class Cscale : public QWidget {
 
  public:
   // Draws the class and length held in `overlays` at every paint, in
-  // `labelFont`. `owner` is the main window the tool window floats over.
+  // `labelFont`. `owner` is the widget (the map view's client area) it is
+  // drawn on; without one it is a window of its own.
   Cscale(const OverlayFlags& overlays, const QFont& labelFont, Prompter& prompter, QWidget* owner);
 
-  // The window's place: 500, 300 dialog units from the top left of the
-  // owner's client area, kept on the owner's screen.
+  // The box's place: 500, 300 dialog units from the top left of the owner,
+  // moved in so that it stays inside the owner.
   void PlaceOver(QWidget* owner);
+  // True while the map wants a left click (a tool is armed): the click then
+  // passes through the box.
+  void SetLeftClickForMap(std::function<bool()> forMap) { leftClickForMap_ = std::move(forMap); }
 
  signals:
   // The user closed the window.
@@ -42,6 +48,7 @@ class Cscale : public QWidget {
   const OverlayFlags& overlays_;
   QFont labelFont_;
   Prompter& prompter_;
+  std::function<bool()> leftClickForMap_;
 };
 
 }  // namespace velmor

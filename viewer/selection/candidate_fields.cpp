@@ -49,7 +49,8 @@ FirstField SplitFirstField(std::string_view field, std::size_t codeLength) {
 std::array<GridPoint, 4> TokyoCornerGrid(const CornerTexts& corners) {
   std::array<GridPoint, 4> grid;
   for (int k = 0; k < 4; ++k) {
-    const GridPoint p = GeoToGrid(corners.LongitudeSeconds(k), corners.LatitudeSeconds(k));
+    const GridPoint p = GeoToGrid(
+        {.longitude = corners.LongitudeSeconds(k), .latitude = corners.LatitudeSeconds(k)});
     grid[static_cast<std::size_t>(k)] = GridPoint{Bounded(p.x), Bounded(p.y)};
   }
   return grid;
@@ -60,8 +61,8 @@ std::array<GridPoint, 4> WorldCornerGridToTokyo(const CornerTexts& corners,
   std::array<GridPoint, 4> grid;
   for (int k = 0; k < 4; ++k) {
     const std::size_t i = static_cast<std::size_t>(k);
-    const GridPoint p = GeoToGrid(corners.LongitudeSeconds(k) - shifts.lonShift[i],
-                                  corners.LatitudeSeconds(k) - shifts.latShift[i]);
+    const GridPoint p = GeoToGrid({.longitude = corners.LongitudeSeconds(k) - shifts.lonShift[i],
+                                   .latitude = corners.LatitudeSeconds(k) - shifts.latShift[i]});
     grid[i] = GridPoint{RoundUnit(p.x), RoundUnit(p.y)};
   }
   return grid;

@@ -41,10 +41,10 @@ void SetFileNames(SheetCandidate& e, std::string_view firstField, std::size_t co
 std::array<GridPoint, 4> CornerGrid(const CornerTexts& corners, std::string_view firstField,
                                     std::string_view sheetCode, const CornerDatumOf& datum) {
   if (!datum.world) return TokyoCornerGrid(corners);
-  const CornerShifts shifts = datum.lookup
-                                  ? datum.lookup(firstField, sheetCode, corners.LatitudeSeconds(0),
-                                                 corners.LongitudeSeconds(0))
-                                  : CornerShifts{};
+  const CornerShifts shifts = datum.lookup ? datum.lookup(firstField, sheetCode,
+                                                          {.longitude = corners.LongitudeSeconds(0),
+                                                           .latitude = corners.LatitudeSeconds(0)})
+                                           : CornerShifts{};
   return WorldCornerGridToTokyo(corners, shifts);
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr CommandText kCommands[] = {
     {kCmdOpen, "開く(&O)           Ctrl+O", "画面に表示する地図を選択します。", "地図を選択"},
+    {kCmdFindSheet, "地図を検索(&F)     Ctrl+F",
+     "図名・図葉コード・緯度経度で地図を探して表示します。", "地図を検索"},
     {kCmdMapKind, "地図の種類(&M)", "対象とするルセナの種類を指定します。", "地図の種類"},
     {kCmdEnvironment, "環境設定(&C)", "地図画像ファイルのコピー先フォルダを指定します。",
      "環境設定"},
@@ -17,12 +19,15 @@ constexpr CommandText kCommands[] = {
      "マウスで指定された範囲をクリップボードに取り込みます。", "範囲をクリップボードへ"},
     {kCmdViewToClipboard, "表示範囲すべてをクリップボードへコピー  (&A)",
      "表示範囲全域をクリップボードへコピーします。", "全域をクリップボードへ"},
+    {kCmdCopyPosition, "座標をコピー(&P)    Ctrl+Shift+C",
+     "マウス位置の経緯度・メッシュコード・UTM座標をクリップボードにコピーします。", ""},
     {kCmdRangeToBmp, "範囲を指定してBMPファイル作成(&B)",
      "マウスで指定された範囲をBMPファイルに出力します。", "範囲をBMPファイルへ"},
     {kCmdWholeToBmp, "地図画像全域のBMPファイル作成(&D)",
      "地図画像の全域をBMPファイルに出力します。", "全域をBMPファイルへ"},
     {kCmdZoomIn, "拡大(&I)", "画面の拡大を行います。", "拡大"},
     {kCmdZoomOut, "縮小(&O)", "画面の縮小を行います。", "縮小"},
+    {kCmdTrueScale, "原寸表示(&T)", "地図を紙の地図と同じ縮尺で画面に表示します。", "原寸表示"},
     {kCmdMap, "地図(&M)", "地図を画面に表示します。", "地図画面へ"},
     {kCmdLegend, "凡例(&E)", "地図の凡例を表示します。", "凡例画面へ"},
     {kCmdScaleBar, "縮尺目盛り(&S)", "地図上に縮尺目盛りを表示・非表示します。", "縮尺目盛り"},
@@ -57,15 +62,17 @@ constexpr CommandText kCommands[] = {
 constexpr MenuEntry Item(int id) { return MenuEntry{id, {}, {}}; }
 constexpr MenuEntry kSeparator = Item(0);
 
-constexpr MenuEntry kFileMenu[] = {Item(kCmdOpen),        Item(kCmdMapKind),     kSeparator,
-                                   Item(kCmdEnvironment), Item(kCmdInformation), kSeparator,
-                                   Item(kCmdExit)};
+constexpr MenuEntry kFileMenu[] = {Item(kCmdOpen), Item(kCmdFindSheet),   Item(kCmdMapKind),
+                                   kSeparator,     Item(kCmdEnvironment), Item(kCmdInformation),
+                                   kSeparator,     Item(kCmdExit)};
 constexpr MenuEntry kEditMenu[] = {Item(kCmdRangeToClipboard), Item(kCmdViewToClipboard),
-                                   kSeparator, Item(kCmdRangeToBmp), Item(kCmdWholeToBmp)};
+                                   Item(kCmdCopyPosition),     kSeparator,
+                                   Item(kCmdRangeToBmp),       Item(kCmdWholeToBmp)};
 constexpr MenuEntry kMeasureMenu[] = {Item(kCmdMeasurePosition), Item(kCmdMeasureDistance),
                                       Item(kCmdMeasureArea)};
 constexpr MenuEntry kViewMenu[] = {Item(kCmdZoomIn),
                                    Item(kCmdZoomOut),
+                                   Item(kCmdTrueScale),
                                    kSeparator,
                                    Item(kCmdMap),
                                    Item(kCmdLegend),

@@ -8,6 +8,7 @@
 
 #include "viewer/shell/command_table.h"
 #include "viewer/shell/toolbar_icons.h"
+#include "viewer/tools/cursor_readout_tracker.h"
 #include "viewer/view/map_view.h"
 
 namespace velmor {
@@ -36,6 +37,7 @@ CMainFrame::CMainFrame(AppPaths& paths, DisplayRecords& records, QWidget* parent
   CreateMenus();
   CreateToolBar();
   CreateStatusBar();
+  ConnectReadout(records);
   SetDocumentTitle(QStringLiteral("無題"));
   connect(view_, &CVelmor3View::documentTitleChanged, this, &CMainFrame::SetDocumentTitle);
   connect(view_, &CVelmor3View::exitRequested, this, &QWidget::close);
@@ -63,6 +65,8 @@ void CMainFrame::CreateActions() {
   // window, not of the action, so the menu does not show it twice.
   auto* openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
   connect(openKey, &QShortcut::activated, actions_[kCmdOpen], &QAction::trigger);
+  auto* findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+  connect(findKey, &QShortcut::activated, actions_[kCmdFindSheet], &QAction::trigger);
 
   ConnectCommand(kCmdExit, [this] { close(); });
   QAction* toolBarToggle = actions_[kCmdToggleToolBar];
@@ -127,6 +131,10 @@ void CMainFrame::CreateStatusBar() {
   messagePane_ = new QLabel(QStringLiteral("レディ"), this);
   messagePane_->setObjectName(QStringLiteral("messagePane"));
   statusBar()->addWidget(messagePane_, 1);
+  // The cursor's position; tool messages keep the message pane.
+  readoutPane_ = new QLabel(this);
+  readoutPane_->setObjectName(QStringLiteral("readoutPane"));
+  statusBar()->addPermanentWidget(readoutPane_);
   // The lock indicators cannot be read portably on every desktop; they are
   // shown in their off state.
   for (const char* indicator : {"カナ", "CAP", "NUM", "SCRL"}) {
@@ -138,7 +146,20 @@ void CMainFrame::CreateStatusBar() {
   }
 }
 
+void CMainFrame::ConnectReadout(DisplayRecords& records) {
+  readout_ = new CursorReadoutTracker(*view_, records, paths_);
+  connect(readout_, &CursorReadoutTracker::readoutChanged, readoutPane_, &QLabel::setText);
+  ConnectCommand(kCmdCopyPosition, [this] {
+    if (!readout_->CopyToClipboard())
+      SetMessagePane(QStringLiteral("コピーする座標がありません。"));
+  });
+  auto* copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+  connect(copyKey, &QShortcut::activated, actions_[kCmdCopyPosition], &QAction::trigger);
+}
+
 void CMainFrame::SetMessagePane(const QString& text) { messagePane_->setText(text); }
+
+QString CMainFrame::readoutText() const { return readoutPane_->text(); }
 
 QString CMainFrame::messagePaneText() const { return messagePane_->text(); }
 

@@ -14,6 +14,7 @@
 namespace velmor {
 
 class CVelmor3View;
+class CursorReadoutTracker;
 
 class CMainFrame : public QMainWindow {
   Q_OBJECT
@@ -32,6 +33,9 @@ class CMainFrame : public QMainWindow {
   void ConnectCommand(int commandId, std::function<void()> handler);
   void SetMessagePane(const QString& text);
   QString messagePaneText() const;
+  // The permanent field of the cursor's position (empty outside the frame).
+  QString readoutText() const;
+  CursorReadoutTracker* readout() const { return readout_; }
   // "title - program title" in the title bar.
   void SetDocumentTitle(const QString& title);
 
@@ -46,12 +50,15 @@ class CMainFrame : public QMainWindow {
   void CreateMenus();
   void CreateToolBar();
   void CreateStatusBar();
+  void ConnectReadout(DisplayRecords& records);
   void OnFirstActivation();
 
   AppPaths& paths_;
   CVelmor3View* view_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* messagePane_ = nullptr;
+  QLabel* readoutPane_ = nullptr;
+  CursorReadoutTracker* readout_ = nullptr;
   QHash<int, QAction*> actions_;
   bool firstActivationPending_ = true;
 };

@@ -1,6 +1,7 @@
 #include "viewer/shell/path_file.h"
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -26,19 +27,44 @@ std::string FolderToFile(const std::string& folder) { return Utf8ToCp932(folder)
 
 }  // namespace
 
-int ReadPathFile(AppPaths& paths, const std::filesystem::path& file) {
+int ReadPathFile(AppPaths& paths, const std::filesystem::path& file, PathFileState* state) {
+  PathFileState ignored = PathFileState::kMissing;
+  PathFileState& found = state != nullptr ? *state : ignored;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status)) {
+    found = PathFileState::kMissing;
+    return -1;
+  }
+  // A folder opens as a stream too, but yields no line.
+  found = PathFileState::kNotAFile;
+  if (!std::filesystem::is_regular_file(status)) return -1;
   std::ifstream in(file, std::ios::binary);
   if (!in) return -1;
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return -1;
   for (auto& folder : paths.dataFolders) folder.clear();
   for (auto& folder : paths.copyFolders) folder.clear();
 
   // Whole lines are read, each with its line end if it had one.
   std::string lines[kLineCount];
   int count = 0;
-  for (std::string line; count < kLineCount && std::getline(in, line);) {
-    if (!in.eof()) line.push_back('\n');
-    lines[count++] = std::move(line);
+  bool garbage = bytes.find('\0') != std::string::npos;
+  for (std::size_t begin = 0; begin < bytes.size();) {
+    std::size_t end = bytes.find('\n', begin);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    if (count == kLineCount) {
+      garbage = true;  // lines the viewer would not write back
+      break;
+    }
+    lines[count++] = bytes.substr(begin, end - begin);
+    begin = end;
   }
+  if (count == 0 || !LeadingIntegerIfAny(lines[0])) garbage = true;
+  for (int i = 1; i < count && i < 7; ++i) {
+    if (StripLineEnd(lines[i]).size() > kFolderBytes) garbage = true;
+  }
+  found = garbage ? PathFileState::kGarbage : PathFileState::kRead;
   if (count > 0) {
     if (auto kind = LeadingIntegerIfAny(lines[0])) paths.mapKind = static_cast<std::int16_t>(*kind);
   }
@@ -62,6 +88,18 @@ std::string FormatPathFile(const AppPaths& paths) {
   for (const auto& folder : paths.copyFolders) text += FolderToFile(folder) + "\n";
   for (const auto value : paths.kindValues) text += std::to_string(value) + "\n";
   return text;
+}
+
+bool PathFileMayBeWritten(const PathFileStart& start, const AppPaths& paths) {
+  switch (start.state) {
+    case PathFileState::kMissing:
+    case PathFileState::kRead:
+      return true;
+    case PathFileState::kNotAFile:
+    case PathFileState::kGarbage:
+      break;
+  }
+  return FormatPathFile(paths) != start.settingsAtStart;
 }
 
 std::error_code WritePathFile(const AppPaths& paths) {

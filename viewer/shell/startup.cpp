@@ -9,7 +9,8 @@
 
 namespace velmor {
 
-void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead) {
+void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead,
+                       PathFileStart* pathFile) {
   std::error_code error;
   const std::filesystem::path cwd = std::filesystem::current_path(error);
   if (error) {
@@ -23,7 +24,12 @@ void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead) 
   }
 
   paths.tableFolder.clear();
-  const int readResult = ReadPathFile(paths, "path.dat");
+  PathFileState state = PathFileState::kMissing;
+  const int readResult = ReadPathFile(paths, "path.dat", &state);
+  if (pathFile != nullptr) {
+    pathFile->state = state;
+    pathFile->settingsAtStart = FormatPathFile(paths);
+  }
   pathFileRead = true;
   // The table folder is set before the message: a shutdown while it is
   // shown writes the catalogues with the headers of the table folder's
@@ -36,13 +42,16 @@ void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead) 
   paths.nationwideShifts = ReadNationwideShifts(LoadVelmorIni(paths.tableFolder));
 }
 
-void RunCatalogueStartup(AppPaths& paths, const StartupCatalogueSteps& steps) {
+void RunCatalogueStartup(AppPaths& paths, const StartupCatalogueSteps& steps,
+                         PathFileStart* pathFile) {
   if (steps.discoverKanriFiles) steps.discoverKanriFiles(paths);
   if (!IsValidMapKind(paths.mapKind)) {
     paths.mapKind = kMapKind25000;
     // The current data folder follows the forced kind.
     paths.currentDataFolder = paths.dataFolders[0];
   }
+  // The forced kind is no change of the user's.
+  if (pathFile != nullptr) pathFile->settingsAtStart = FormatPathFile(paths);
   if (steps.loadBasicManagementFiles) steps.loadBasicManagementFiles(paths);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
+#include "viewer/shell/path_file.h"
 
 namespace velmor {
 
@@ -18,9 +19,14 @@ struct StartupCatalogueSteps {
 // Program folder, path.dat, table folder and velmor.ini; messages go through
 // `prompter`. `pathFileRead` turns true as soon as path.dat has been read (or
 // found missing), before its message is shown.
-void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead);
+// `pathFile`, when given, records what path.dat was; a path.dat that is no
+// readable file gets the message of a missing one.
+void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead,
+                       PathFileStart* pathFile = nullptr);
 
-// The catalogue steps and the map kind check that start-up runs after them.
-void RunCatalogueStartup(AppPaths& paths, const StartupCatalogueSteps& steps);
+// The catalogue steps and the map kind check that start-up runs after them;
+// `pathFile`, when given, takes the settings as start-up leaves them.
+void RunCatalogueStartup(AppPaths& paths, const StartupCatalogueSteps& steps,
+                         PathFileStart* pathFile = nullptr);
 
 }  // namespace velmor

@@ -248,13 +248,16 @@ class VectorIconEngine : public QIconEngine {
     return scaledPixmap(size, mode, state, 1.0);
   }
 
+  // QIcon asks for `size` in device pixels at `scale` device pixels per
+  // unit: the shapes are drawn at that resolution, not enlarged afterwards.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                        qreal scale) override {
-    QPixmap pixmap(size * scale);
-    pixmap.setDevicePixelRatio(scale);
+    const qreal ratio = scale > 0 ? scale : 1.0;
+    QPixmap pixmap(size);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    paint(&painter, QRect(QPoint(0, 0), (QSizeF(size) / ratio).toSize()), mode, state);
     return pixmap;
   }
 

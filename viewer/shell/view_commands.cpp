@@ -1,5 +1,7 @@
 #include "viewer/shell/view_commands.h"
 
+#include <QStatusBar>
+
 #include "viewer/shell/command_table.h"
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/map_legend_switch.h"
@@ -31,6 +33,11 @@ ViewCommands::ViewCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& r
   frame_.ConnectCommand(kCmdZoomIn, [this] { ZoomIn(); });
   frame_.ConnectCommand(kCmdZoomOut, [this] { ZoomOut(); });
   frame_.ConnectCommand(kCmdDisplayContents, [this] { DisplayContents(); });
+  frame_.ConnectCommand(kCmdTrueScale, [this] { TrueScale(); });
+  scalePane_ = new QLabel(&frame_);
+  scalePane_->setObjectName(QStringLiteral("scalePane"));
+  frame_.statusBar()->insertPermanentWidget(0, scalePane_);
+  connect(frame_.view(), &CVelmor3View::onScreenScaleChanged, scalePane_, &QLabel::setText);
   frame_.view()->SetPrompter(&prompter_);
   connect(frame_.view(), &CVelmor3View::sheetLoadFinished, this,
           &ViewCommands::UpdateCommandStates);
@@ -50,9 +57,13 @@ void ViewCommands::UpdateCommandStates() {
   frame_.action(kCmdLegend)->setChecked(legend);
 }
 
-void ViewCommands::Open() {
+void ViewCommands::Open() { OpenWith(hooks_.runSelection); }
+
+bool ViewCommands::OpenWith(std::function<bool()> runSelection) {
   OpenSheetContext context{paths_, records_, legendStyles_, prompter_, networkWarningSuppressed_};
-  const OpenOutcome outcome = OpenSheet(context, hooks_);
+  OpenSheetHooks hooks = hooks_;
+  hooks.runSelection = std::move(runSelection);
+  const OpenOutcome outcome = OpenSheet(context, hooks);
   networkWarningSuppressed_ = context.networkWarningSuppressed;
   switch (outcome) {
     case OpenOutcome::kLoadRequested:
@@ -60,21 +71,22 @@ void ViewCommands::Open() {
       frame_.action(kCmdLegend)->setChecked(false);
       frame_.SetMessagePane(QString::fromUtf8(kLoadingStatus));
       frame_.view()->Invalidate();
-      return;
+      return true;
     case OpenOutcome::kSelectionCancelled:
       frame_.view()->Invalidate();
-      return;
+      return false;
     case OpenOutcome::kMapKindNeeded:
       if (mapKindCommand_) mapKindCommand_();
-      return;
+      return false;
     case OpenOutcome::kStopped:
       // A sheet was chosen but its legend could not be loaded: the scale bar
       // was hidden all the same, and no repaint follows to remove its window.
       if (scaleBarSync_) scaleBarSync_();
-      return;
+      return false;
     case OpenOutcome::kRefused:
-      return;
+      return false;
   }
+  return false;
 }
 
 void ViewCommands::ShowLegend() {
@@ -107,6 +119,16 @@ void ViewCommands::ZoomIn() {
 void ViewCommands::ZoomOut() {
   if (!Guard()) return;
   frame_.view()->ZoomOut();
+}
+
+void ViewCommands::TrueScale() {
+  if (!RequireSheet()) return;
+  if (records_.view.displayMode == DisplayMode::kLegend) {
+    prompter_.ShowMessage("凡例表示では、利用できません。");
+    return;
+  }
+  if (!Guard()) return;
+  frame_.view()->ShowTrueScale();
 }
 
 void ViewCommands::DisplayContents() {

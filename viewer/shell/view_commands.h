@@ -3,6 +3,7 @@
 // display state.
 #pragma once
 
+#include <QLabel>
 #include <QObject>
 #include <functional>
 
@@ -26,11 +27,16 @@ class ViewCommands : public QObject {
                QObject* parent = nullptr);
 
   void Open();
+  // The open flow with another choice of the sheet in place of the selection
+  // dialog (the sheet search); true when the sheet is to be loaded.
+  bool OpenWith(std::function<bool()> runSelection);
   void ShowLegend();
   void ShowMap();
   void Redraw();
   void ZoomIn();
   void ZoomOut();
+  // 原寸表示: the sheet at its paper scale on the screen.
+  void TrueScale();
   void DisplayContents();
   // Check marks of the map and legend commands.
   void UpdateCommandStates();
@@ -54,6 +60,7 @@ class ViewCommands : public QObject {
   bool networkWarningSuppressed_ = false;
   std::function<void()> mapKindCommand_;
   std::function<void()> scaleBarSync_;
+  QLabel* scalePane_ = nullptr;  // the on-screen scale in the status bar
 };
 
 }  // namespace velmor

@@ -22,6 +22,7 @@
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/output_commands.h"
 #include "viewer/shell/path_file.h"
+#include "viewer/shell/search_commands.h"
 #include "viewer/shell/selection_runner.h"
 #include "viewer/shell/view_commands.h"
 #include "viewer/view/map_view.h"
@@ -56,7 +57,7 @@ void ViewerApp::Start() {
   frame_->activateWindow();
   QCoreApplication::processEvents();  // the first paint
   if (exitRequested_) return;
-  EstablishSettings(paths_, *prompter_, settingsRead_);
+  EstablishSettings(paths_, *prompter_, settingsRead_, &pathFileStart_);
   if (shutDown_) return;
   StartupCatalogueSteps steps;
   steps.discoverKanriFiles = [this](AppPaths& paths) { catalogues_.Discover(paths); };
@@ -66,7 +67,7 @@ void ViewerApp::Start() {
                            [this] { return catalogues_.basicLoadDone(); }, frame_.get());
     dialog.exec();
   };
-  RunCatalogueStartup(paths_, steps);
+  RunCatalogueStartup(paths_, steps, &pathFileStart_);
   if (shutDown_) return;
   frame_->action(kCmdMap)->setChecked(true);
   frame_->action(kCmdLegend)->setChecked(false);
@@ -80,8 +81,8 @@ void ViewerApp::Shutdown(bool interactive) {
   shutDown_ = true;
   if (!settingsRead_ || paths_.programFolder.empty()) return;
   std::vector<std::string> failures;
-  if (const std::error_code error = WritePathFile(paths_)) {
-    failures.push_back("path.dat: " + error.message());
+  if (PathFileMayBeWritten(pathFileStart_, paths_) && WritePathFile(paths_)) {
+    failures.push_back("パスの設定ファイル(path.dat)を更新できませんでした。");
   }
   for (std::string& message : catalogues_.WriteBasicFiles(paths_)) failures.push_back(message);
   for (const std::string& message : failures) {
@@ -132,6 +133,13 @@ void ViewerApp::ConnectViewCommands() {
       *frame_, paths_, records_, catalogues_, *prompter_, [this] { ShowHachijoNotice(); },
       [this] { featureCommands_->SyncScaleBar(); });
   featureCommands_->SetHachijoNotice([this] { ShowHachijoNotice(); });
+  searchCommands_ = std::make_unique<SearchCommands>(
+      *frame_, paths_, catalogues_, records_, *selectionMemory_, *prompter_, *viewCommands_,
+      [this] { featureCommands_->UpdateOverlayCommands(); });
+}
+
+void ViewerApp::OpenAtStart(const std::string& textUtf8) {
+  if (searchCommands_) searchCommands_->OpenAtStart(textUtf8);
 }
 
 void ViewerApp::ShowHachijoNotice() {

@@ -10,6 +10,7 @@
 #include "viewer/model/app_paths.h"
 #include "viewer/model/display_records.h"
 #include "viewer/model/viewer_catalogues.h"
+#include "viewer/shell/path_file.h"
 #include "viewer/shell/startup.h"
 
 namespace velmor {
@@ -19,6 +20,7 @@ class QtPrompter;
 class ViewCommands;
 class FeatureCommands;
 class OutputCommands;
+class SearchCommands;
 struct SelectionMemory;
 
 class ViewerApp : public QObject {
@@ -40,6 +42,8 @@ class ViewerApp : public QObject {
   // Shutdown (not interactive: the session is ending), then the event loops
   // end, modal ones included.
   void ShutdownAndQuit();
+  // `--open`: searches the sheets for the text and opens what it finds.
+  void OpenAtStart(const std::string& textUtf8);
   bool shutDown() const { return shutDown_; }
   // True once the view asked to end the program (no image memory).
   bool exitRequested() const { return exitRequested_; }
@@ -68,9 +72,11 @@ class ViewerApp : public QObject {
   std::unique_ptr<ViewCommands> viewCommands_;
   std::unique_ptr<FeatureCommands> featureCommands_;
   std::unique_ptr<OutputCommands> outputCommands_;
+  std::unique_ptr<SearchCommands> searchCommands_;
   bool networkWarningSuppressed_ = false;  // the network warning's check box, for this run
   Prompter* prompter_ = nullptr;
   bool settingsRead_ = false;
+  PathFileStart pathFileStart_;  // kept unless read whole or changed
   bool exitRequested_ = false;
   bool shutDown_ = false;
 };

@@ -30,6 +30,15 @@ ViewerArguments ParseViewerArguments(const std::vector<std::string>& arguments) 
       parsed.mode = ViewerArguments::Mode::kVersion;
       return parsed;
     }
+    if (name == "--open") {
+      const std::optional<std::string> value = TakeOptionValue(option, arguments, i);
+      if (!value) return Error("--open の値がありません。");
+      if (value->find_first_not_of(" \t") == std::string::npos) {
+        return Error("--open の値が空です。");
+      }
+      parsed.open = *value;
+      continue;
+    }
     if (name != "--folder") return Error("不明な引数です: " + arguments[i]);
     const std::optional<std::string> value = TakeOptionValue(option, arguments, i);
     if (!value) return Error("--folder の値がありません。");
@@ -47,12 +56,14 @@ ViewerArguments ParseViewerArguments(const std::vector<std::string>& arguments) 
 
 std::string ViewerUsageText() {
   return "使い方:\n"
-         "  velmor4 [--folder DIR]\n"
+         "  velmor4 [--folder DIR] [--open 図名|コード|緯度経度]\n"
          "      地図画像表示ソフトの画面を開きます。\n"
          "\n"
          "  --folder DIR  プログラムのフォルダ (path.dat、tbl/velmor.ini、管理ファイル)。\n"
          "                既定は tbl/velmor.ini のある現在のフォルダ、無いときは\n"
          "                $XDG_DATA_HOME/velmor4 (~/.local/share/velmor4; 初回に作成)\n"
+         "  --open TEXT   起動後、図名・図葉コード・メッシュコード・緯度経度で地図を\n"
+         "                検索して表示する (該当が複数のときは一覧から選ぶ)\n"
          "  --help        この説明を表示して終了する\n"
          "  --version     版数を表示して終了する\n"
          "\n"

@@ -1,5 +1,5 @@
 // The command line of velmor4, GNU style: --folder DIR or --folder=DIR,
-// --help, --version. Anything else is refused before a window opens.
+// --open CODE_OR_NAME, --help, --version. Anything else is refused before a window opens.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +13,7 @@ struct ViewerArguments {
   enum class Mode { kRun, kHelp, kVersion, kError };
   Mode mode = Mode::kRun;
   std::optional<std::filesystem::path> folder;  // the program folder asked for
+  std::optional<std::string> open;              // UTF-8: the sheet search to open at start
   std::string error;                            // UTF-8, for kError
 };
 

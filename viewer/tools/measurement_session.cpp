@@ -97,6 +97,16 @@ void MeasurementSession::ClearCounts() {
   tool_.pointCount = 0;
   tool_.segmentCount = 0;
   records_.view.tools.measuredPoints = 0;
+  lastAreaKm2_ = -1.0;
+}
+
+std::string MeasurementSession::ResultText() const {
+  const MouseTools& tools = records_.view.tools;
+  if (tools.distance && tool_.pointCount >= 2) {
+    return Printf("距離 %.2fkm", ShownKilometres(tool_.lastDistance));
+  }
+  if (tools.area && lastAreaKm2_ >= 0.0) return Printf("面積 %.4fkm2", lastAreaKm2_);
+  return {};
 }
 
 bool MeasurementSession::WholeSheetShown() const {
@@ -159,14 +169,6 @@ void MeasurementSession::Start(MeasureKind kind) {
   ui_.Redraw();
 }
 
-MeasurementSession::ClickPoint MeasurementSession::PointOf(const ViewMapping& mapping,
-                                                           ViewPoint client) const {
-  const SheetFrame& frame = records_.sheet.frame;
-  const SheetFraction f = ViewToSheetFraction(frame, mapping, client);
-  // The small additions round the tenth-of-a-second texts.
-  return {f, {f.s * frame.lonSpan + frame.west + 0.05, f.t * frame.latSpan + frame.south + 0.049}};
-}
-
 bool MeasurementSession::ProjectInto(int index, const GeoSeconds& geo) {
   const auto projected = ProjectToPlane(InDegrees(geo), records_.sheet.frame.west);
   MeasurePoint& p = tool_.points[static_cast<std::size_t>(index)];
@@ -182,7 +184,7 @@ bool MeasurementSession::LeftClick(const ViewMapping& mapping, ViewPoint client)
     tool_.finished = 0;
     ui_.Redraw();
   }
-  const ClickPoint point = PointOf(mapping, client);
+  const ClickPoint point = SheetPointAt(records_.sheet.frame, mapping, client);
   if (tools.position) {
     PositionClick(point);
   } else if (tools.distance) {
@@ -216,30 +218,24 @@ void MeasurementSession::PositionClick(const ClickPoint& point) {
   tool_.first().s = point.fraction.s;
   tool_.first().u = 1.0 - point.fraction.t;
   ui_.Redraw();
-  tool_.firstSubSheet = -1;
-  GeoSeconds at = point.geo;
-  if (sheet.frameType == 1) {
-    const int inset = FindSubSheet(sheet.subSheets, at.longitude, at.latitude);
-    if (inset >= 0) {
-      tool_.firstSubSheet = static_cast<std::int16_t>(inset);
-      at = MoveToTruePosition(sheet.subSheets.entries[static_cast<std::size_t>(inset)],
-                              at.longitude, at.latitude);
-    }
-  }
-  ui_.ShowPosition(PositionOf(point, tool_.firstSubSheet >= 0, at));
+  const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths_, DisplayedKind());
+  const SheetPosition position = PositionOnSheet(sheet, point, [&](GeoSeconds at) {
+    return LookupSheetShifts(settings, sheet.fileName, sheet.sheetCode, at, shiftCache_);
+  });
+  tool_.firstSubSheet = static_cast<std::int16_t>(position.subSheet);
+  ui_.ShowPosition(ReportOf(position));
   tool_.first() = MeasurePoint{};
   ui_.SetStatus(sheet.frameType == 1 ? std::string(kPositionAgain)
                                      : kPositionAgain + SubSheetHint());
   ui_.Redraw();
 }
 
-PositionReport MeasurementSession::PositionOf(const ClickPoint& point, bool inSubSheet,
-                                              const GeoSeconds& at) {
+PositionReport MeasurementSession::ReportOf(const SheetPosition& position) const {
   const SheetState& sheet = records_.sheet;
   const ProfileFile ini = LoadVelmorIni(paths_.tableFolder);
-  const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths_, DisplayedKind());
   PositionReport report;
-  report.inSubSheet = inSubSheet;
+  report.inSubSheet = position.subSheet >= 0;
+  report.worldOnly = position.worldOnly;
   report.positionNote = IniNote(ini, "世界測地説明", "概略経緯度");
   if (sheet.worldRecord == 0) {
     report.datumNote = IniNote(ini, "世界測地説明", "管理ファイル");
@@ -248,36 +244,15 @@ PositionReport MeasurementSession::PositionOf(const ClickPoint& point, bool inSu
   } else {
     report.datumNote = IniNote(ini, "世界測地説明", "世界管理のみ");
   }
-  const bool insetRegional = sheet.recordFileKind == 3;
-  if (insetRegional || sheet.frameType == 1 || sheet.frameType == 2) {
-    // World-datum sheets. The frame of a 1:25,000 sheet is kept in the Tokyo
-    // datum, converted from the record's world corners with the sheet's
-    // shift, so that shift brings the point back to the world datum; the
-    // frame of a kanri2KZ sheet is the record's own.
-    GeoSeconds world = at;
-    if (!insetRegional) {
-      const PointShift back = InterpolateShift(sheet.shifts, point.fraction);
-      world.longitude += back.lonShift;
-      world.latitude += back.latShift;
-    }
-    report.worldOnly = sheet.frameType == 1 && !insetRegional;
-    report.worldLongitude = OwnDatumText(world.longitude);
-    report.worldLatitude = OwnDatumText(world.latitude);
-    const std::optional<GeoSeconds> tokyo = WorldToTokyoInSheet(
-        settings, sheet.fileName, sheet.sheetCode, world, point.fraction, shiftCache_);
-    if (tokyo) {
-      report.tokyoLongitude = ConvertedText(tokyo->longitude);
-      report.tokyoLatitude = ConvertedText(tokyo->latitude);
-    }
-    return report;
+  // The sheet's own datum is written with a trailing blank, the converted one without.
+  const auto world = position.worldDatumSheet ? OwnDatumText : ConvertedText;
+  const auto tokyo = position.worldDatumSheet ? ConvertedText : OwnDatumText;
+  report.worldLongitude = world(position.world.longitude);
+  report.worldLatitude = world(position.world.latitude);
+  if (position.tokyo) {
+    report.tokyoLongitude = tokyo(position.tokyo->longitude);
+    report.tokyoLatitude = tokyo(position.tokyo->latitude);
   }
-  // A Tokyo-datum sheet: every point takes the north-west corner's shift.
-  const SheetShiftResult shift =
-      LookupSheetShifts(settings, sheet.fileName, sheet.sheetCode, at, shiftCache_);
-  report.tokyoLongitude = OwnDatumText(at.longitude);
-  report.tokyoLatitude = OwnDatumText(at.latitude);
-  report.worldLongitude = ConvertedText(at.longitude + shift.shifts.lonShift[kCornerNw] - 1e-6);
-  report.worldLatitude = ConvertedText(at.latitude + shift.shifts.latShift[kCornerNw] - 1e-6);
   return report;
 }
 
@@ -293,14 +268,12 @@ void MeasurementSession::PointLimitReached() {
 void MeasurementSession::DistanceClick(const ClickPoint& point) {
   const SheetState& sheet = records_.sheet;
   const int index = tool_.pointCount;
-  if (index > 0 && !SameSubSheet(sheet.subSheets, tool_.firstSubSheet, point.geo.longitude,
-                                 point.geo.latitude)) {
+  if (index > 0 && !SameSubSheet(sheet.subSheets, tool_.firstSubSheet, point.geo)) {
     ui_.SetStatus(kAcrossSubSheets);
     return;
   }
   if (index == 0) {
-    tool_.firstSubSheet = static_cast<std::int16_t>(
-        FindSubSheet(sheet.subSheets, point.geo.longitude, point.geo.latitude));
+    tool_.firstSubSheet = static_cast<std::int16_t>(FindSubSheet(sheet.subSheets, point.geo));
   }
   if (index < kMaxMeasurePoints) ProjectInto(index, point.geo);
   MeasurePoint& stored = tool_.points[static_cast<std::size_t>(index)];
@@ -349,10 +322,8 @@ void MeasurementSession::AreaClick(const ClickPoint& point) {
   stored.s = point.fraction.s;
   stored.u = 1.0 - point.fraction.t;
   if (index == 0) {
-    tool_.firstSubSheet = static_cast<std::int16_t>(
-        FindSubSheet(sheet.subSheets, point.geo.longitude, point.geo.latitude));
-  } else if (!SameSubSheet(sheet.subSheets, tool_.firstSubSheet, point.geo.longitude,
-                           point.geo.latitude)) {
+    tool_.firstSubSheet = static_cast<std::int16_t>(FindSubSheet(sheet.subSheets, point.geo));
+  } else if (!SameSubSheet(sheet.subSheets, tool_.firstSubSheet, point.geo)) {
     ui_.SetStatus(kAcrossSubSheets);
     return;
   }
@@ -390,6 +361,7 @@ void MeasurementSession::AreaRightClick() {
     for (int i = 0; i <= n; ++i) ring.push_back(tool_.points[static_cast<std::size_t>(i)].plane);
     const double squareKilometres = std::fabs(PolygonArea(n, ring)) / 1'000'000.0;
     ui_.SetStatus(Printf(kAreaResult, squareKilometres));
+    lastAreaKm2_ = squareKilometres;
   } else {
     ui_.SetStatus(kAreaClosedEmpty);
   }

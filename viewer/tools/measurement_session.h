@@ -13,6 +13,7 @@
 #include "viewer/model/app_paths.h"
 #include "viewer/model/display_records.h"
 #include "viewer/tools/measurement_state.h"
+#include "viewer/tools/sheet_position.h"
 
 namespace velmor {
 
@@ -53,13 +54,12 @@ class MeasurementSession {
   bool RightClick();
 
   const MeasurementTool& tool() const { return tool_; }
+  // The result of the running distance or area tool as one line of text
+  // ("距離 1.23km", "面積 0.1234km2"), for the clipboard; empty when there is none.
+  std::string ResultText() const;
 
  private:
-  struct ClickPoint {
-    SheetFraction fraction;
-    GeoSeconds geo;  // the sheet's own datum, seconds
-  };
-  ClickPoint PointOf(const ViewMapping& mapping, ViewPoint client) const;
+  using ClickPoint = SheetPoint;
   bool ProjectInto(int index, const GeoSeconds& geo);
   void ClearCounts();
   bool WholeSheetShown() const;
@@ -69,7 +69,7 @@ class MeasurementSession {
   std::string SubSheetHint() const;
 
   void PositionClick(const ClickPoint& point);
-  PositionReport PositionOf(const ClickPoint& point, bool inSubSheet, const GeoSeconds& at);
+  PositionReport ReportOf(const SheetPosition& position) const;
   void DistanceClick(const ClickPoint& point);
   void DistanceRightClick();
   void AreaClick(const ClickPoint& point);
@@ -82,6 +82,7 @@ class MeasurementSession {
   MeasurementUi& ui_;
   MeasurementTool tool_;
   ParameterFileCache shiftCache_;
+  double lastAreaKm2_ = -1.0;  // of the polygon closed last, -1 when none
 };
 
 // The distance as the status bar shows it: km, with 5 m added unless it is 0.

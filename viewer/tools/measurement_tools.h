@@ -22,6 +22,7 @@ class MeasurementTools : public QObject, public MeasurementUi {
   // The 1:50,000 Hachijo notice dialog; without one a plain message is shown.
   void SetHachijoNotice(std::function<void()> notice) { hachijoNotice_ = std::move(notice); }
   MeasurementSession& session() { return session_; }
+  const MeasurementSession& session() const { return session_; }
 
   void SetStatus(const std::string& text) override;
   void Redraw() override;

@@ -1,10 +1,16 @@
 #include "viewer/view/map_view.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "common/label_font.h"
 #include "viewer/display/map_image_loader.h"
@@ -17,6 +23,10 @@ namespace velmor {
 namespace {
 
 constexpr int kAutoScrollPeriodMs = 200;
+// One notch of a mouse wheel in eighths of a degree.
+constexpr int kWheelNotch = 120;
+// A pinch that grows or shrinks the fingers' distance by this fraction is a step.
+constexpr double kPinchStep = 0.4;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -31,6 +41,9 @@ CVelmor3View::CVelmor3View(const AppPaths& paths, DisplayRecords& records, QWidg
   viewport()->setPalette(white);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setFocusPolicy(Qt::StrongFocus);
+  // Every move is seen, for the status bar's position readout.
+  viewport()->setMouseTracking(true);
   loader_ = new SheetLoader(this);
   connect(loader_, &SheetLoader::titleChanged, this, &CVelmor3View::documentTitleChanged);
   connect(loader_, &SheetLoader::statusChanged, this, &CVelmor3View::statusTextChanged);
@@ -72,6 +85,12 @@ void CVelmor3View::Handle(const ViewCommandResult& result) {
   Show(result.message);
 }
 
+void CVelmor3View::CentreOnImagePoint(double imageX, double imageY) {
+  if (!records_.view.sheetLoaded) return;
+  CentreAtFullResolution(records_.view, imageX, imageY);
+  viewport()->update();
+}
+
 void CVelmor3View::ZoomIn() { Handle(ArmZoomRectangle(records_.view)); }
 
 void CVelmor3View::ZoomOut() {
@@ -80,6 +99,7 @@ void CVelmor3View::ZoomOut() {
 
 void CVelmor3View::ShowWholeSheet() {
   ViewState& view = records_.view;
+  if (!view.sheetLoaded || view.displayMode == DisplayMode::kLegend) return;
   if (view.overlays.scaleBar) {
     view.overlays.scaleBar = false;
     view.overlays.scaleBarReshow = true;
@@ -87,6 +107,44 @@ void CVelmor3View::ShowWholeSheet() {
   ReturnToWholeSheet(view);
   viewport()->update();
 }
+
+void CVelmor3View::ZoomAt(QPoint client, int steps) {
+  if (loader_->running() || records_.view.drawPhase != kPhaseSteady) return;
+  if (ZoomAtPoint(records_.view, {client.x(), client.y()}, scrollPosition(), SheetSize(), steps)) {
+    viewport()->update();
+  }
+}
+
+double CVelmor3View::ScreenDpi() const {
+  const QScreen* shown = screen();
+  const double dpi = shown != nullptr ? shown->physicalDotsPerInch() : 0;
+  return dpi > 0 && std::isfinite(dpi) ? dpi : 96;
+}
+
+bool CVelmor3View::ShowTrueScale() {
+  ViewState& view = records_.view;
+  const std::optional<double> metres = GroundMetresPerImagePixel(records_.sheet.frame);
+  if (!metres || loader_->running()) return false;
+  const int paper = PaperScaleOf(DisplayedMapKind(view, paths_.mapKind));
+  if (!ZoomToTrueScale(view, scrollPosition(), SheetSize(), *metres, ScreenDpi(), paper)) {
+    return false;
+  }
+  viewport()->update();
+  return true;
+}
+
+QString CVelmor3View::OnScreenScale() const {
+  const ViewState& view = records_.view;
+  if (!view.sheetLoaded || (view.displayMode != DisplayMode::kWholeSheet &&
+                            view.displayMode != DisplayMode::kMagnified)) {
+    return {};
+  }
+  const std::optional<double> metres = GroundMetresPerImagePixel(records_.sheet.frame);
+  if (!metres) return {};
+  return Utf8(OnScreenScaleText(OnScreenScaleDenominator(*metres, view.scale, ScreenDpi())));
+}
+
+void CVelmor3View::CancelToolByKey() { CancelToolsAsRightButton(mousePosition_); }
 
 void CVelmor3View::UpdateScrollRanges() {
   const ScrollPoint limit = MaxScroll(records_.view, scrollExtent_);
@@ -99,11 +157,24 @@ void CVelmor3View::UpdateScrollRanges() {
   verticalScrollBar()->setSingleStep(std::max(1, scrollExtent_.y / 100));
 }
 
+// The client area without scroll bars: the whole sheet, fitted, needs none.
+ScrollPoint CVelmor3View::FitArea() const {
+  const QRect area = contentsRect();
+  return {area.width(), area.height()};
+}
+
 void CVelmor3View::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   records_.view.clientWidth = viewport()->width();
   records_.view.clientHeight = viewport()->height();
   UpdateScrollRanges();
+  // The whole-sheet view follows the window; the image memory belongs to a
+  // running load, which fits the sheet itself when it ends.
+  if (!loader_->running() && records_.view.drawPhase != kPhaseSuppressed &&
+      records_.view.drawPhase != kPhaseLoadPending &&
+      RefitToClient(records_.view, SheetSize(), FitArea())) {
+    viewport()->update();
+  }
 }
 
 void CVelmor3View::FirstPaint() {
@@ -160,6 +231,7 @@ void CVelmor3View::Apply() {
   verticalScrollBar()->setValue(origin.y);
   viewport()->update();
   emit viewApplied();
+  emit onScreenScaleChanged(OnScreenScale());
 }
 
 void CVelmor3View::paintEvent(QPaintEvent* /*event*/) {
@@ -246,10 +318,8 @@ void CVelmor3View::PaintSteady(QPainter& painter) {
   }
   const PaintEnd end = FinishPaint(view, scroll);
   if (end.showScaleBar) emit scaleBarReshowRequested();
-  if (!end.message.empty()) {
-    // Not from inside the paint handler: a message box runs its own loop.
-    QTimer::singleShot(0, this, [this, message = end.message] { Show(message); });
-  }
+  if (end.status) emit statusTextChanged(Utf8(*end.status));
+  UpdateCursor();
 }
 
 void CVelmor3View::PaintRubberBand(QPainter& painter) {
@@ -277,7 +347,6 @@ void CVelmor3View::EndRubberBand() {
   confined_ = false;
   autoScroll_.stop();
   viewport()->releaseMouse();
-  viewport()->setMouseTracking(false);
   viewport()->update();
 }
 
@@ -323,28 +392,144 @@ void CVelmor3View::AutoScrollTick() {
 void CVelmor3View::mousePressEvent(QMouseEvent* event) {
   ViewState& view = records_.view;
   const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::MiddleButton) {
+    StartPan(at, true);
+    return;
+  }
   if (event->button() == Qt::LeftButton) {
     mousePosition_ = at;
     if (view.tools.zoomRectangle) {
       Handle(ZoomRectangleClick(view, {at.x(), at.y()}, scrollPosition()));
-    } else {
-      PassToolClick(ToolClickButton::kLeft, at);
+    } else if (!PassToolClick(ToolClickButton::kLeft, at) && !AnyToolArmed(view.tools)) {
+      StartPan(at, false);
     }
     return;
   }
   if (event->button() != Qt::RightButton) return;
-  if (PassToolClick(ToolClickButton::kRight, at)) return;
-  const bool rubberBand = RubberBandDragged(view.tools);
-  if (CancelMouseTools(view)) {
-    if (rubberBand) EndRubberBand();
-    emit statusTextChanged(QString());
-    viewport()->update();
-    emit mouseToolsCancelled();
-    return;
-  }
+  pan_ = Pan::kNone;
+  if (CancelToolsAsRightButton(at)) return;
   if (view.sheetLoaded && view.displayMode != DisplayMode::kLegend) {
     OpenToolPalette(event->globalPosition().toPoint());
   }
+}
+
+// The right button's first duty: the tools' own right click, else cancelling
+// whatever tool runs. True when a tool took it.
+bool CVelmor3View::CancelToolsAsRightButton(QPoint at) {
+  ViewState& view = records_.view;
+  if (PassToolClick(ToolClickButton::kRight, at)) return true;
+  const bool rubberBand = RubberBandDragged(view.tools);
+  if (!CancelMouseTools(view)) return false;
+  if (rubberBand) EndRubberBand();
+  emit statusTextChanged(QString());
+  viewport()->update();
+  emit mouseToolsCancelled();
+  UpdateCursor();
+  return true;
+}
+
+void CVelmor3View::StartPan(QPoint at, bool immediate) {
+  const ViewState& view = records_.view;
+  if (!view.sheetLoaded || view.drawPhase != kPhaseSteady) return;
+  pan_ = immediate ? Pan::kDragging : Pan::kPending;
+  panStart_ = at;
+  panScroll_ = scrollPosition();
+  UpdateCursor();
+}
+
+void CVelmor3View::mouseReleaseEvent(QMouseEvent* event) {
+  const bool panButton = event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton;
+  if (pan_ != Pan::kNone && panButton &&
+      (event->buttons() & (Qt::LeftButton | Qt::MiddleButton)) == 0) {
+    pan_ = Pan::kNone;
+    UpdateCursor();
+  }
+}
+
+// An open hand where a left drag pans, a closed one while panning; the
+// tools keep the ordinary cursor.
+void CVelmor3View::UpdateCursor() {
+  const ViewState& view = records_.view;
+  if (pan_ == Pan::kDragging) {
+    viewport()->setCursor(Qt::ClosedHandCursor);
+  } else if (view.sheetLoaded && view.displayMode != DisplayMode::kWaiting &&
+             !AnyToolArmed(view.tools)) {
+    viewport()->setCursor(Qt::OpenHandCursor);
+  } else {
+    viewport()->unsetCursor();
+  }
+}
+
+void CVelmor3View::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    wheelZoom_ = 0;
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  event->accept();
+  // A touchpad sends small angles; they add up to notches.
+  const QPoint angle = event->angleDelta();
+  wheelZoom_ += angle.y() != 0 ? angle.y() : angle.x();
+  const int steps = wheelZoom_ / kWheelNotch;
+  if (steps == 0) return;
+  wheelZoom_ -= steps * kWheelNotch;
+  ZoomAt(event->position().toPoint(), steps);
+}
+
+bool CVelmor3View::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::NativeGesture) {
+    auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+      pinchZoom_ += gesture->value();
+      const int steps = static_cast<int>(pinchZoom_ / kPinchStep);
+      if (steps != 0) {
+        pinchZoom_ -= steps * kPinchStep;
+        ZoomAt(viewport()->mapFromGlobal(gesture->globalPosition().toPoint()), steps);
+      }
+      return true;
+    }
+    if (gesture->gestureType() == Qt::EndNativeGesture) pinchZoom_ = 0;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CVelmor3View::keyPressEvent(QKeyEvent* event) {
+  const QPoint centre(records_.view.clientWidth / 2, records_.view.clientHeight / 2);
+  QScrollBar* h = horizontalScrollBar();
+  QScrollBar* v = verticalScrollBar();
+  const int tenthX = std::max(1, records_.view.clientWidth / 10);
+  const int tenthY = std::max(1, records_.view.clientHeight / 10);
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Semicolon:  // + without Shift on a Japanese keyboard
+      if (event->key() == Qt::Key_Semicolon && !(event->modifiers() & Qt::ControlModifier)) break;
+      ZoomAt(centre, 1);
+      return;
+    case Qt::Key_Minus:
+      ZoomAt(centre, -1);
+      return;
+    case Qt::Key_Home:
+      ShowWholeSheet();
+      return;
+    case Qt::Key_Escape:
+      CancelToolByKey();
+      return;
+    case Qt::Key_Left:
+      h->setValue(h->value() - tenthX);
+      return;
+    case Qt::Key_Right:
+      h->setValue(h->value() + tenthX);
+      return;
+    case Qt::Key_Up:
+      v->setValue(v->value() - tenthY);
+      return;
+    case Qt::Key_Down:
+      v->setValue(v->value() + tenthY);
+      return;
+    default:
+      break;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
 }
 
 bool CVelmor3View::PassToolClick(ToolClickButton button, QPoint at) {
@@ -358,8 +543,22 @@ bool CVelmor3View::PassToolClick(ToolClickButton button, QPoint at) {
 
 void CVelmor3View::mouseMoveEvent(QMouseEvent* event) {
   MouseTools& tools = records_.view.tools;
-  if (!RubberBandDragged(tools)) return;
   const QPoint at = event->position().toPoint();
+  emit cursorMoved(at);
+  if (pan_ == Pan::kPending &&
+      (at - panStart_).manhattanLength() >= QApplication::startDragDistance()) {
+    pan_ = Pan::kDragging;
+    UpdateCursor();
+  }
+  if (pan_ == Pan::kDragging) {
+    const ScrollPoint limit{horizontalScrollBar()->maximum(), verticalScrollBar()->maximum()};
+    const QPoint drag = at - panStart_;
+    const ScrollPoint to = PannedScroll(panScroll_, {drag.x(), drag.y()}, limit);
+    horizontalScrollBar()->setValue(to.x);
+    verticalScrollBar()->setValue(to.y);
+    return;
+  }
+  if (!RubberBandDragged(tools)) return;
   if (confined_) ConfineCursor(at);
   mousePosition_ = QPoint(std::clamp(at.x(), 0, std::max(0, records_.view.clientWidth - 1)),
                           std::clamp(at.y(), 0, std::max(0, records_.view.clientHeight - 1)));

@@ -82,8 +82,25 @@ class CVelmor3View : public QAbstractScrollArea {
 
   // Commands; the caller has run the command guard.
   void ZoomIn();
+  // Full resolution with the image point (image pixels) at the window centre.
+  void CentreOnImagePoint(double imageX, double imageY);
   void ZoomOut();
   void ShowWholeSheet();
+  // A zoom step (see ZoomAtPoint) about a client point: Ctrl+wheel at the
+  // cursor, the + and - keys at the window centre. No command guard: the
+  // tools stay as they are.
+  void ZoomAt(QPoint client, int steps);
+  // Esc: cancels a running or armed tool as the right button does, without
+  // opening the tool palette.
+  void CancelToolByKey();
+  // 原寸表示: the sheet at the paper scale of its map kind on this screen.
+  // False when there is nothing to show at that scale.
+  bool ShowTrueScale();
+  // Physical pixels per inch of the screen the view is on (96 without one).
+  double ScreenDpi() const;
+  // "表示縮尺 約1:…" of the map as shown now; empty on the legend and
+  // before a sheet.
+  QString OnScreenScale() const;
   // Releases the mouse and stops automatic scrolling once the rubber band
   // was cancelled (by the command guard), and tells the tools.
   void DropRubberBand();
@@ -115,12 +132,20 @@ class CVelmor3View : public QAbstractScrollArea {
   // tools (also sent when nothing was running): tools whose flags are gone
   // drop what they kept.
   void mouseToolsCancelled();
+  // The on-screen scale after every applied view (OnScreenScale()).
+  void onScreenScaleChanged(const QString& text);
+  // The mouse moved over the view (client pixels).
+  void cursorMoved(QPoint client);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
@@ -134,10 +159,14 @@ class CVelmor3View : public QAbstractScrollArea {
   void Show(const std::string& message);
   void AutoScrollTick();
   bool PassToolClick(ToolClickButton button, QPoint at);
+  bool CancelToolsAsRightButton(QPoint at);
+  void StartPan(QPoint at, bool immediate);
+  void UpdateCursor();
   void ConfineCursor(QPoint at);
   void OpenToolPalette(QPoint globalPosition);
   void UpdateScrollRanges();
   ImageSize SheetSize() const;
+  ScrollPoint FitArea() const;
   ImageSize LegendSize() const;
 
   const AppPaths& paths_;
@@ -153,6 +182,14 @@ class CVelmor3View : public QAbstractScrollArea {
   QTimer autoScroll_;
   bool confined_ = false;  // the cursor is kept in the client area (+ margin)
   int confineMargin_ = 0;
+  // A drag that pans: pressed at panStart_ with the scroll position
+  // panScroll_; a left drag pans only once it has moved far enough.
+  enum class Pan { kNone, kPending, kDragging };
+  Pan pan_ = Pan::kNone;
+  QPoint panStart_;
+  ScrollPoint panScroll_;
+  int wheelZoom_ = 0;     // angle of Ctrl+wheel not yet turned into steps (1/8 degree)
+  double pinchZoom_ = 0;  // pinch not yet turned into steps
   std::vector<OverlayPainter> overlays_;
   std::vector<RubberBandPainter> rubberBandPainters_;
   ToolClickHandler toolClick_;

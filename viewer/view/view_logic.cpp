@@ -1,10 +1,12 @@
 #include "viewer/view/view_logic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "common/map_kind.h"
+#include "geodesy/plane_projection.h"
 #include "viewer/display/view_geometry.h"
 
 namespace velmor {
@@ -59,6 +61,15 @@ void ReturnToWholeSheet(ViewState& view) {
   view.imageOffsetX = view.fitOffsetX;
   view.imageOffsetY = view.fitOffsetY;
   view.scrollOrigin = {};
+  RequestApply(view);
+}
+
+void CentreAtFullResolution(ViewState& view, double imageX, double imageY) {
+  view.displayMode = DisplayMode::kMagnified;
+  view.scale = 1;
+  view.imageOffsetX = view.imageOffsetY = 0;
+  view.zoomCentreX = imageX;
+  view.zoomCentreY = imageY;
   RequestApply(view);
 }
 
@@ -191,10 +202,193 @@ ViewCommandResult ZoomOut(ViewState& view, ScrollPoint scroll, ImageSize image) 
   return result;
 }
 
+namespace {
+
+// The next power of two strictly beyond `scale` in the zoom direction.
+double NextZoomScale(double scale, bool in) {
+  // The allowance keeps a scale that is a power of two up to rounding from
+  // being stepped to itself.
+  constexpr double kSlack = 1e-9;
+  double step = 1;
+  if (in) {
+    while (step * 2 < scale - kSlack) step *= 2;
+    return step;
+  }
+  while (step <= scale + kSlack) step *= 2;
+  return step;
+}
+
+void RequestLabelRedraw(ViewState& view) {
+  if (view.overlays.gridLabelState >= 1 && view.overlays.gridLabelState <= 3) {
+    view.overlays.gridLabelState = 1;
+  }
+}
+
+}  // namespace
+
+bool ZoomAtPoint(ViewState& view, ScrollPoint client, ScrollPoint scroll, ImageSize image,
+                 int steps) {
+  if (!view.sheetLoaded || steps == 0 || RubberBandDragged(view.tools)) return false;
+  if (view.displayMode != DisplayMode::kWholeSheet && view.displayMode != DisplayMode::kMagnified) {
+    return false;
+  }
+  const bool in = steps > 0;
+  if (in ? view.scale <= 1 : view.scale >= view.fitScale) return false;
+  const bool whole = view.displayMode == DisplayMode::kWholeSheet;
+  const double imageX = (client.x + scroll.x - (whole ? view.imageOffsetX : 0)) * view.scale;
+  const double imageY = (client.y + scroll.y - (whole ? view.imageOffsetY : 0)) * view.scale;
+  double scale = view.scale;
+  for (int i = 0; i < std::abs(steps); ++i) scale = NextZoomScale(scale, in);
+  RequestLabelRedraw(view);
+  // Outward, as the zoom-out command: an image smaller than the window
+  // is shown whole.
+  if (scale >= view.fitScale || (!in && (image.stride / scale < view.clientWidth ||
+                                         image.height / scale < view.clientHeight))) {
+    ReturnToWholeSheet(view);
+    return true;
+  }
+  view.displayMode = DisplayMode::kMagnified;
+  view.scale = scale;
+  view.imageOffsetX = view.imageOffsetY = 0;
+  // The apply step puts zoom centre / scale - half the client at the window's
+  // top left; the half pixel keeps the division from truncating one short.
+  const double originX = std::round(imageX / scale - client.x);
+  const double originY = std::round(imageY / scale - client.y);
+  view.zoomCentreX = (originX + view.clientWidth / 2 + 0.5) * scale;
+  view.zoomCentreY = (originY + view.clientHeight / 2 + 0.5) * scale;
+  view.keepScrollOrigin = false;
+  RequestApply(view);
+  return true;
+}
+
+bool RefitToClient(ViewState& view, ImageSize image, ScrollPoint fitArea) {
+  if (!view.sheetLoaded || view.displayMode == DisplayMode::kWaiting) return false;
+  if (image.stride <= 0 || image.height <= 0) return false;
+  const WindowFit fit = FitToWindow(image.stride, image.height, fitArea.x, fitArea.y);
+  const bool unchanged = fit.scale == view.fitScale && fit.offset_x == view.fitOffsetX &&
+                         fit.offset_y == view.fitOffsetY;
+  view.fitScale = fit.scale;
+  view.fitOffsetX = fit.offset_x;
+  view.fitOffsetY = fit.offset_y;
+  // The legend stays; the map returns from it to the refitted whole sheet.
+  const bool legend = view.displayMode == DisplayMode::kLegend;
+  DisplayMode& mapMode = legend ? view.savedMode : view.displayMode;
+  if (mapMode == DisplayMode::kMagnified && view.scale < view.fitScale) return false;
+  if (mapMode != DisplayMode::kWholeSheet && mapMode != DisplayMode::kMagnified) return false;
+  if (mapMode == DisplayMode::kWholeSheet && unchanged && view.scale == view.fitScale) return false;
+  mapMode = DisplayMode::kWholeSheet;
+  view.scale = view.fitScale;
+  view.imageOffsetX = view.fitOffsetX;
+  view.imageOffsetY = view.fitOffsetY;
+  view.scrollOrigin = {};
+  RequestLabelRedraw(view);
+  if (legend) return false;
+  RequestApply(view);
+  return true;
+}
+
+ScrollPoint PannedScroll(ScrollPoint start, ScrollPoint drag, ScrollPoint limit) {
+  return {std::clamp(start.x - drag.x, 0, std::max(0, limit.x)),
+          std::clamp(start.y - drag.y, 0, std::max(0, limit.y))};
+}
+
+bool AnyToolArmed(const MouseTools& t) {
+  return t.zoomRectangle || t.bitmapRange || t.clipboardRange || t.position || t.distance || t.area;
+}
+
+std::optional<double> GroundMetresPerImagePixel(const SheetFrame& frame) {
+  constexpr int kMeasuredPixels = 1000;
+  double cx = 0, cy = 0;
+  for (const auto& corner : frame.cornerPx) {
+    cx += corner.x / 4.0;
+    cy += corner.y / 4.0;
+  }
+  // Image pixels as view pixels: scale 1, no scroll, no offset.
+  const ViewMapping image;
+  std::array<PlanePoint, 2> plane;
+  std::size_t i = 0;
+  for (const double x : {cx, cx + kMeasuredPixels}) {
+    const SheetFraction f = ViewToSheetFraction(
+        frame, image, {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(cy))});
+    const std::optional<PlanePosition> projected =
+        ProjectToPlane(InDegrees({.longitude = frame.west + f.s * frame.lonSpan,
+                                  .latitude = frame.south + f.t * frame.latSpan}),
+                       frame.west);
+    if (!projected) return std::nullopt;
+    plane[i++] = projected->point;
+  }
+  const double metres = PolylineLength(plane) / kMeasuredPixels;
+  if (!std::isfinite(metres) || metres <= 0) return std::nullopt;
+  return metres;
+}
+
+double OnScreenScaleDenominator(double metresPerImagePixel, double scale, double screenDpi) {
+  constexpr double kMetresPerInch = 0.0254;
+  return metresPerImagePixel * scale * screenDpi / kMetresPerInch;
+}
+
+std::string OnScreenScaleText(double denominator) {
+  if (!std::isfinite(denominator) || denominator < 1) return {};
+  const double magnitude = std::pow(10.0, std::floor(std::log10(denominator)) - 1);
+  const auto rounded =
+      static_cast<long long>(std::max(1.0, std::round(denominator / magnitude) * magnitude));
+  std::string digits = std::to_string(rounded);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), ",");
+  }
+  return "表示縮尺 約1:" + digits;
+}
+
+int PaperScaleOf(int mapKind) {
+  switch (mapKind) {
+    case kMapKind25000:
+      return 25000;
+    case kMapKind50000:
+      return 50000;
+    case kMapKind200000:
+      return 200000;
+    default:
+      return 0;
+  }
+}
+
+bool ZoomToTrueScale(ViewState& view, ScrollPoint scroll, ImageSize image,
+                     double metresPerImagePixel, double screenDpi, int paperDenominator) {
+  if (!view.sheetLoaded || (view.displayMode != DisplayMode::kWholeSheet &&
+                            view.displayMode != DisplayMode::kMagnified)) {
+    return false;
+  }
+  if (metresPerImagePixel <= 0 || screenDpi <= 0 || paperDenominator <= 0) return false;
+  const double wanted = OnScreenScaleDenominator(metresPerImagePixel, 1, screenDpi);
+  const double scale = std::max(1.0, paperDenominator / wanted);
+  const bool whole = view.displayMode == DisplayMode::kWholeSheet;
+  // The image point at the window centre stays there.
+  const double centreX =
+      (scroll.x + view.clientWidth / 2 - (whole ? view.imageOffsetX : 0)) * view.scale;
+  const double centreY =
+      (scroll.y + view.clientHeight / 2 - (whole ? view.imageOffsetY : 0)) * view.scale;
+  RequestLabelRedraw(view);
+  if (image.stride / scale <= view.clientWidth && image.height / scale <= view.clientHeight) {
+    // All of the sheet fits: the whole-sheet view at that scale, centred.
+    view.displayMode = DisplayMode::kWholeSheet;
+    view.scale = scale;
+    view.imageOffsetX = static_cast<std::int32_t>((view.clientWidth - image.stride / scale) / 2);
+    view.imageOffsetY = static_cast<std::int32_t>((view.clientHeight - image.height / scale) / 2);
+    view.scrollOrigin = {};
+  } else {
+    view.displayMode = DisplayMode::kMagnified;
+    view.scale = scale;
+    view.imageOffsetX = view.imageOffsetY = 0;
+    view.zoomCentreX = centreX;
+    view.zoomCentreY = centreY;
+  }
+  view.keepScrollOrigin = false;
+  RequestApply(view);
+  return true;
+}
+
 bool CancelMouseTools(ViewState& view) {
-  const MouseTools& t = view.tools;
-  const bool running =
-      t.zoomRectangle || t.bitmapRange || t.clipboardRange || t.position || t.distance || t.area;
+  const bool running = AnyToolArmed(view.tools);
   view.tools = MouseTools{};
   return running;
 }
@@ -247,7 +441,7 @@ PaintEnd FinishPaint(ViewState& view, ScrollPoint scroll) {
   if (view.tools.zoomRectangle && view.scale == 1) {
     view.tools.zoomRectangle = false;
     view.tools.rubberBandState = 0;
-    end.message = "これ以上の拡大はできません。";
+    end.status = "これ以上の拡大はできません。";
   }
   if (view.displayMode != DisplayMode::kLegend && view.overlays.scaleBarReshow) {
     view.overlays.scaleBarReshow = false;

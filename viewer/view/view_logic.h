@@ -49,6 +49,51 @@ ViewCommandResult ZoomRectangleClick(ViewState& view, ScrollPoint client, Scroll
 // Zoom-out command: halves the magnification (or halves the legend).
 ViewCommandResult ZoomOut(ViewState& view, ScrollPoint scroll, ImageSize image);
 
+// One zoom step about a client point (the cursor, or the window centre for
+// the keys): `steps` > 0 zooms in, < 0 out. The scale moves to the next power
+// of two (1, 2, 4, 8, ...) in that direction, so the steps are 2x apart and
+// land on scales the view draws cleanly; the image point under `client`
+// stays under it unless the scroll range ends first. Scale 1 is the limit
+// inward; a step that reaches the fit scale, or leaves the image smaller
+// than the window, gives the whole-sheet view. False when nothing changed
+// (at a limit, in the legend, without a sheet, while a rubber band is
+// dragged); else the view is applied on the next paint.
+bool ZoomAtPoint(ViewState& view, ScrollPoint client, ScrollPoint scroll, ImageSize image,
+                 int steps);
+
+// After the client area changed size: the fit scale and offsets follow the
+// area the view has without scroll bars (`fitArea`, window pixels), and the
+// whole-sheet view is fitted again (also a magnified view whose scale now
+// shows the whole sheet). True when a new view is to be applied.
+bool RefitToClient(ViewState& view, ImageSize image, ScrollPoint fitArea);
+
+// The scroll position a drag moves the view to: the content follows the
+// cursor by `drag` window pixels from the scroll position at the start,
+// held inside 0 ... `limit`.
+ScrollPoint PannedScroll(ScrollPoint start, ScrollPoint drag, ScrollPoint limit);
+
+// True while any mouse tool is armed or running (the zoom rectangle, the
+// range tools, the measuring tools).
+bool AnyToolArmed(const MouseTools& tools);
+
+// The ground distance of one image pixel (metres) across the middle of the
+// sheet, measured on the plane projection; none for a frame without area.
+std::optional<double> GroundMetresPerImagePixel(const SheetFrame& frame);
+// The scale of the map on the screen (the 25,000 of 1:25,000) at `scale`
+// image pixels per window pixel on a screen of `screenDpi` window pixels
+// per inch.
+double OnScreenScaleDenominator(double metresPerImagePixel, double scale, double screenDpi);
+// "表示縮尺 約1:25,000": the denominator to two significant figures.
+std::string OnScreenScaleText(double denominator);
+// The paper scale of a map kind (25,000, 50,000, 200,000), 0 for others.
+int PaperScaleOf(int mapKind);
+// Shows the sheet at its paper scale `paperDenominator` about the window
+// centre. Full resolution is the limit inward; a sheet smaller than the
+// window at that scale is shown whole and centred. False when there is no
+// sheet, in the legend, or without a ground size.
+bool ZoomToTrueScale(ViewState& view, ScrollPoint scroll, ImageSize image,
+                     double metresPerImagePixel, double screenDpi, int paperDenominator);
+
 // Cancels every running mouse tool; true when one was running.
 bool CancelMouseTools(ViewState& view);
 // True while a rubber band is being dragged: the zoom rectangle or a range
@@ -66,10 +111,10 @@ ScrollPoint MaxScroll(const ViewState& view, ScrollPoint extent);
 ScrollPoint ApplyView(ViewState& view, ImageSize image, ImageSize legend);
 
 // End of a steady paint: remembers the scroll position, disarms a zoom
-// rectangle that reached full resolution (returning its message) and
-// tells whether the scale bar is to be shown again.
+// rectangle that reached full resolution (returning its notice for the
+// status bar) and tells whether the scale bar is to be shown again.
 struct PaintEnd {
-  std::string message;
+  std::optional<std::string> status;
   bool showScaleBar = false;
 };
 PaintEnd FinishPaint(ViewState& view, ScrollPoint scroll);
@@ -83,6 +128,10 @@ struct AutoScrollStep {
 };
 AutoScrollStep NextAutoScroll(ScrollPoint client, std::int32_t clientWidth,
                               std::int32_t clientHeight);
+
+// The view at full resolution (scale 1) with the image point (x, y) at the
+// window centre, as far as the scroll range allows; applied on the next paint.
+void CentreAtFullResolution(ViewState& view, double imageX, double imageY);
 
 // The client-to-image map of the current view, for tools and overlays.
 ViewMapping MappingOf(const ViewState& view, ScrollPoint scroll);

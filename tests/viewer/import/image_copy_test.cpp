@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/scripted_prompter.h"
+#include "tests/support/file_faults.h"
 #include "tests/viewer/import/import_fixture.h"
 #include "viewer/import/import_texts.h"
 
@@ -140,6 +141,40 @@ TEST(CopySheetImage, UnwritableDestinationFails) {
   EXPECT_EQ(b.prompter.Texts(), std::vector<std::string>{std::string(import_text::kCopyFailed)});
   EXPECT_TRUE(fs::is_regular_file(b.copyFolder / "5339"));
   EXPECT_EQ(b.Row().recordedFolder, (b.source / "5339").string() + "/");
+}
+
+// Every write, fsync, rename and close of the copy fails once in turn: with
+// one attempt the image is whole at the destination and recorded, or absent
+// with the copy message shown and the row unchanged; no temporary file stays.
+TEST(CopySheetImage, InjectedFaultsLeaveTheImageWholeOrAbsent) {
+  const int faulted = velmor::testing::ForEachFileFault(
+      [](FileStep step, int nth, const velmor::testing::ScopedFileFault& fault) {
+        SCOPED_TRACE(std::string(velmor::testing::FileStepName(step)) + " #" + std::to_string(nth));
+        CopyBench b("copy-fault");
+        CopyJob job = b.Job();
+        std::atomic<std::int32_t> slot{0};
+        int made = 0;
+        job.copier = [&made](const fs::path& from, const fs::path& to) {
+          return made++ == 0 ? CopyFileNoOverwrite(from, to) : FileCopyResult::kFailed;
+        };
+        EXPECT_TRUE(CopySheetImage(job, 0, &slot));
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(b.copyFolder / "5339")) {
+          ++files;
+        }
+        if (fs::exists(b.Destination())) {
+          EXPECT_EQ(ReadBytes(b.Destination()), "the image");
+          EXPECT_EQ(files, 1u);
+        } else {
+          EXPECT_TRUE(fault.fired());
+          EXPECT_EQ(files, 0u) << "a temporary file is left";
+          EXPECT_EQ(b.prompter.Texts(),
+                    std::vector<std::string>{std::string(import_text::kCopyFailed)});
+          EXPECT_EQ(b.Row().recordedFolder, (b.source / "5339").string() + "/");
+        }
+        EXPECT_EQ(slot, 1);
+      });
+  EXPECT_GE(faulted, 4);
 }
 
 TEST(CopySheetImage, RowTextsNeverLeadOutOfTheFolders) {

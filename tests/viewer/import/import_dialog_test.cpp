@@ -40,7 +40,7 @@ struct DialogBench {
         sheet,
         prompter,
         drives,
-        [](std::string_view, std::string_view, double, double) { return CornerShifts{}; },
+        [](std::string_view, std::string_view, GeoSeconds) { return CornerShifts{}; },
         [this](QWidget*) { ++environmentRuns; }};
   }
 };

@@ -102,12 +102,12 @@ TEST(ImportEndToEnd, DataSetupImportsTheSampleAndWritesTheBasicFiles) {
   // Read back as at start-up: the same rows, each recording its copied image.
   ProgramCatalogues reread;
   std::atomic<int> progress{0};
-  ASSERT_EQ(LoadBasicManagementFiles(
-                reread, program,
-                [](std::string_view, std::string_view, double, double) { return CornerShifts{}; },
-                progress)
-                .sheetNames,
-            BasicFileState::kRead);
+  ASSERT_EQ(
+      LoadBasicManagementFiles(
+          reread, program,
+          [](std::string_view, std::string_view, GeoSeconds) { return CornerShifts{}; }, progress)
+          .sheetNames,
+      BasicFileState::kRead);
   const std::vector<KANRI2KTN>& rows = catalogues.program().sheetNames.Rows();
   ASSERT_EQ(reread.sheetNames.RowCount(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {

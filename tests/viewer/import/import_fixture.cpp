@@ -154,7 +154,7 @@ void WriteImage(const fs::path& folder, const std::string& fileName, const std::
 
 ImportOutcome ImportBench::Run(const fs::path& folder) {
   ImportTargets targets{catalogues, workArea,
-                        [this](std::string_view, std::string_view, double, double) {
+                        [this](std::string_view, std::string_view, GeoSeconds) {
                           if (onLookup) onLookup();
                           return CornerShifts{};
                         },

@@ -16,7 +16,7 @@ const std::string kMin = "\x81\x8C";
 
 SheetShiftLookup FixedShift(double lat, double lon, ShiftSource source = ShiftSource::kDefaultFile,
                             int* calls = nullptr) {
-  return [=](std::string_view, std::string_view, double, double) {
+  return [=](std::string_view, std::string_view, GeoSeconds) {
     if (calls != nullptr) ++*calls;
     SheetShiftResult r;
     r.source = source;
@@ -191,12 +191,12 @@ TEST(SheetFill, BasicSectionCornersInTheDatumOfTheFrame) {
   ASSERT_FALSE(opening_test::SampleRoot().empty());
   const std::string line = LineOf("data25000_new", "kanri2kw.csv", "533946");
   SheetState s;
-  s.basicSectionSeconds[0] = {1, 1};
+  s.basicSectionSeconds[0] = {.longitude = 1, .latitude = 1};
   FillFromRecordLine(s, RecordLayout::kNewFrame, line, true, std::nullopt, FixedShift(11.6, -11.6));
-  const std::array<GeoSeconds, 4> frame{{{s.frame.west, s.frame.north},
-                                         {s.frame.west, s.frame.south},
-                                         {s.frame.east, s.frame.south},
-                                         {s.frame.east, s.frame.north}}};
+  const std::array<GeoSeconds, 4> frame{{{.longitude = s.frame.west, .latitude = s.frame.north},
+                                         {.longitude = s.frame.west, .latitude = s.frame.south},
+                                         {.longitude = s.frame.east, .latitude = s.frame.south},
+                                         {.longitude = s.frame.east, .latitude = s.frame.north}}};
   for (int c = 0; c < 4; ++c) {
     EXPECT_DOUBLE_EQ(s.basicSectionSeconds[c].longitude, frame[c].longitude) << c;
     EXPECT_DOUBLE_EQ(s.basicSectionSeconds[c].latitude, frame[c].latitude) << c;

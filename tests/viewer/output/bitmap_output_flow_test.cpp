@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/scripted_prompter.h"
+#include "tests/support/file_faults.h"
 #include "tests/viewer/output/output_test_support.h"
 #include "viewer/output/bitmap_output_flow.h"
 
@@ -65,6 +66,42 @@ TEST_F(BitmapOutputFlowTest, WholeSheetIsWrittenAndReported) {
   EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"出力しました。"});
   EXPECT_EQ(statuses, (std::vector<std::string>{"ビットマップファイルを出力中です。", "　"}));
   EXPECT_EQ(settings.fileName, name);
+}
+
+// Every write, fsync, rename and close of the bitmap fails once in turn: the
+// file is whole or absent, no temporary file stays, and a failure is told in
+// the output's message.
+TEST_F(BitmapOutputFlowTest, InjectedFaultsLeaveTheBitmapWholeOrAbsentAndAreTold) {
+  const int faulted = velmor::testing::ForEachFileFault(
+      [&](FileStep step, int nth, const velmor::testing::ScopedFileFault& fault) {
+        SCOPED_TRACE(std::string(velmor::testing::FileStepName(step)) + " #" + std::to_string(nth));
+        const testing::TempFolder out;
+        const std::filesystem::path name = out / "whole.bmp";
+        prompter = ScriptedPrompter();
+        BitmapOutputContext context = Context();
+        const int result = RunWholeSheetBitmapOutputFlow(context, TypeAndAccept(name.string()), {});
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(out.path())) {
+          ++files;
+        }
+        if (result == 1) {
+          EXPECT_EQ(std::filesystem::file_size(name), 118u + 20u * 16u);
+          EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"出力しました。"});
+          EXPECT_EQ(files, 1u);
+          return;
+        }
+        EXPECT_TRUE(fault.fired());
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(prompter.Texts(),
+                  std::vector<std::string>{
+                      "出力できませんでした。\n\n出力先のドライブを確認してください。"});
+        // A failed folder fsync comes after the rename: the file is whole then.
+        if (std::filesystem::exists(name)) {
+          EXPECT_EQ(std::filesystem::file_size(name), 118u + 20u * 16u);
+        }
+        EXPECT_EQ(files, std::filesystem::exists(name) ? 1u : 0u) << "a temporary file is left";
+      });
+  EXPECT_GE(faulted, 20);  // the head and 20 rows, fsyncs, the rename, closes
 }
 
 TEST_F(BitmapOutputFlowTest, TheNameOfTheLastExportIsNotReplacedWithoutAQuestion) {

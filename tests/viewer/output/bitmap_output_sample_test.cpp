@@ -54,9 +54,8 @@ class SampleBitmapOutputTest : public ::testing::Test {
     shifts.mapKind = 2;
     lookupSettings = shifts;
     FillFromRecordLine(records.sheet, RecordLayout::kKanri50000, line, false, std::nullopt,
-                       [&](std::string_view full, std::string_view code, double lat, double lon) {
-                         return LookupSheetShiftsUncached(shifts, full, code,
-                                                          {.longitude = lon, .latitude = lat});
+                       [&](std::string_view full, std::string_view code, GeoSeconds corner1) {
+                         return LookupSheetShiftsUncached(shifts, full, code, corner1);
                        });
     std::atomic<bool> abort{false};
     const MapLoadResult load =

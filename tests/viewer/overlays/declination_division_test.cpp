@@ -87,8 +87,10 @@ SheetState NewFrameSheet() {
 TEST(BasicDivision, SectionEqualToTheFrameTracesTheFrame) {
   const SheetState sheet = NewFrameSheet();
   const OverlayView view = ViewOf(1, 1.0, 4800, 3300);
-  const std::array<GeoSeconds, 4> corners{
-      {{503100.0, 128400.0}, {503100.0, 128100.0}, {503550.0, 128100.0}, {503550.0, 128400.0}}};
+  const std::array<GeoSeconds, 4> corners{{{.longitude = 503100.0, .latitude = 128400.0},
+                                           {.longitude = 503100.0, .latitude = 128100.0},
+                                           {.longitude = 503550.0, .latitude = 128100.0},
+                                           {.longitude = 503550.0, .latitude = 128400.0}}};
   const OverlayDrawing d = ComputeBasicDivision(sheet, view, corners);
   EXPECT_EQ(d.pen, (Rgb{255, 0, 0}));
   const std::vector<Segment> expected{{100, 100, 100, 1600},    {100, 1600, 100, 3100},
@@ -103,8 +105,10 @@ TEST(BasicDivision, SectionInsideTheFrame) {
   const SheetState sheet = NewFrameSheet();
   const OverlayView view = ViewOf(1, 1.0, 4800, 3300);
   // 6" inside on the west and north, 3" on the east and south.
-  const std::array<GeoSeconds, 4> corners{
-      {{503106.0, 128394.0}, {503106.0, 128103.0}, {503547.0, 128103.0}, {503547.0, 128394.0}}};
+  const std::array<GeoSeconds, 4> corners{{{.longitude = 503106.0, .latitude = 128394.0},
+                                           {.longitude = 503106.0, .latitude = 128103.0},
+                                           {.longitude = 503547.0, .latitude = 128103.0},
+                                           {.longitude = 503547.0, .latitude = 128394.0}}};
   const OverlayDrawing d = ComputeBasicDivision(sheet, view, corners);
   ASSERT_EQ(d.lines.size(), 10u);
   EXPECT_EQ(d.lines[0].x1, 160);

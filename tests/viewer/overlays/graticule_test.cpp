@@ -276,8 +276,10 @@ TEST(Graticule, Sheet200000InsetsGetTheirOwnLinesAndInterruptTheSheetLines) {
   inset.printed = {504600.0, 127800.0, 505200.0, 128280.0, 450150.0, 108060.0};
   inset.width = 1000;
   inset.height = 800;
-  inset.corners = {
-      {{450150.0, 108540.0}, {450150.0, 108060.0}, {450750.0, 108060.0}, {450750.0, 108540.0}}};
+  inset.corners = {{{.longitude = 450150.0, .latitude = 108540.0},
+                    {.longitude = 450150.0, .latitude = 108060.0},
+                    {.longitude = 450750.0, .latitude = 108060.0},
+                    {.longitude = 450750.0, .latitude = 108540.0}}};
   view.insets.push_back(inset);
   const OverlayDrawing d = ComputeGraticule(sheet, view);
   auto has = [&](Segment s) {

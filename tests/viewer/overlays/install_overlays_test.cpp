@@ -43,8 +43,10 @@ struct PainterFixture {
     };
     sources.mesh = &mesh;
     sources.basicSection = [] {
-      return std::array<GeoSeconds, 4>{
-          {{503100.0, 128400.0}, {503100.0, 128100.0}, {503550.0, 128100.0}, {503550.0, 128400.0}}};
+      return std::array<GeoSeconds, 4>{{{.longitude = 503100.0, .latitude = 128400.0},
+                                        {.longitude = 503100.0, .latitude = 128100.0},
+                                        {.longitude = 503550.0, .latitude = 128100.0},
+                                        {.longitude = 503550.0, .latitude = 128400.0}}};
     };
     painters = MakeOverlayPainters(records, sources);
   }

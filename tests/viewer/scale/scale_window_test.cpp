@@ -110,7 +110,7 @@ class ScaleBarControllerTest : public ::testing::Test {
 TEST_F(ScaleBarControllerTest, TheCommandMakesAndDestroysTheWindow) {
   controller.Toggle();
   ASSERT_NE(controller.window(), nullptr);
-  EXPECT_TRUE(controller.window()->isVisible());
+  EXPECT_TRUE(controller.window()->isVisibleTo(&view));  // shown with the view
   EXPECT_TRUE(records.view.overlays.scaleBar);
   controller.Toggle();
   EXPECT_EQ(controller.window(), nullptr);
@@ -173,6 +173,43 @@ TEST_F(ScaleBarControllerTest, AZoomRecomputesAndTheBarReturnsWithTheNewLength) 
   ASSERT_NE(controller.window(), nullptr);
   EXPECT_TRUE(records.view.overlays.scaleBar);
   EXPECT_EQ(checks, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(ScaleBarControllerTest, TheBoxLiesOnTheMapAndPassesTheMapsClickThrough) {
+  view.resize(900, 700);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  std::vector<std::pair<ToolClickButton, ViewPoint>> clicks;
+  view.SetToolClickHandler([&](ToolClickButton button, ViewPoint client, const ViewMapping&) {
+    clicks.emplace_back(button, client);
+    return true;
+  });
+  controller.Toggle();
+  Cscale* box = controller.window();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->parentWidget(), view.viewport());
+  EXPECT_FALSE(box->isWindow());
+  EXPECT_TRUE(view.viewport()->rect().contains(box->geometry()));
+  const QPoint inBox(10, 10);
+  const QPoint inView = box->mapTo(view.viewport(), inBox);
+  // No tool armed: the left click is the box's own.
+  QTest::mouseClick(box, Qt::LeftButton, {}, inBox);
+  EXPECT_EQ(prompter.Texts().size(), 1u);
+  EXPECT_TRUE(clicks.empty());
+  // The right button, and the left one while a tool is armed, go to the map.
+  QTest::mouseClick(box, Qt::RightButton, {}, inBox);
+  records.view.tools.position = true;
+  QTest::mouseClick(box, Qt::LeftButton, {}, inBox);
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0].first, ToolClickButton::kRight);
+  EXPECT_EQ(clicks[1].first, ToolClickButton::kLeft);
+  EXPECT_EQ(clicks[1].second.x, inView.x());
+  EXPECT_EQ(clicks[1].second.y, inView.y());
+  EXPECT_EQ(prompter.Texts().size(), 1u);
+  // A smaller view keeps the box inside.
+  view.resize(300, 200);
+  QApplication::processEvents();
+  EXPECT_TRUE(view.viewport()->rect().contains(box->geometry()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/file_faults.h"
 #include "tests/support/scoped_program_folder.h"
 
 namespace velmor {
@@ -104,6 +105,86 @@ TEST(PathFile, WriteThenReadGivesTheSameValues) {
   EXPECT_EQ(read.dataFolders, written.dataFolders);
   EXPECT_EQ(read.copyFolders, written.copyFolders);
   EXPECT_EQ(read.kindValues, written.kindValues);
+}
+
+TEST(PathFile, StateSaysWhetherTheFileWasReadWhole) {
+  const std::string folderOf300(300, 'a');
+  struct Case {
+    const char* why;
+    std::string bytes;
+    PathFileState state;
+  };
+  const Case cases[] = {
+      {"as the viewer writes it", "2\n/d/25/\n/d/50/\n/d/200/\n\n\n\n0\n0\n0\n",
+       PathFileState::kRead},
+      {"only the first lines", "1\n/d/25/\n", PathFileState::kRead},
+      {"empty", "", PathFileState::kGarbage},
+      {"no map kind number", "abc\n/d/25/\n", PathFileState::kGarbage},
+      {"a NUL byte", std::string("1\n/d/\0x\n", 9), PathFileState::kGarbage},
+      {"a folder over 299 bytes", "1\n" + folderOf300 + "\n", PathFileState::kGarbage},
+      {"eleven lines", "1\n\n\n\n\n\n\n0\n0\n0\nmore\n", PathFileState::kGarbage},
+  };
+  for (const Case& c : cases) {
+    ScopedProgramFolder folder("path_state");
+    folder.Write("path.dat", c.bytes);
+    AppPaths paths = Filled();
+    PathFileState state = PathFileState::kMissing;
+    EXPECT_EQ(ReadPathFile(paths, "path.dat", &state), 0) << c.why;
+    EXPECT_EQ(state, c.state) << c.why;
+  }
+}
+
+TEST(PathFile, AFolderInPlaceOfTheFileIsNotReadAndChangesNothing) {
+  ScopedProgramFolder folder("path_folder");
+  std::filesystem::create_directory(folder.path() / "path.dat");
+  AppPaths paths = Filled();
+  PathFileState state = PathFileState::kMissing;
+  EXPECT_EQ(ReadPathFile(paths, "path.dat", &state), -1);
+  EXPECT_EQ(state, PathFileState::kNotAFile);
+  EXPECT_EQ(paths.dataFolders[0], "/old/25/");
+  EXPECT_EQ(paths.mapKind, 3);
+}
+
+TEST(PathFile, AFileNotReadWholeIsWrittenOnlyAfterTheUserChangedTheSettings) {
+  const AppPaths paths = Filled();
+  for (const PathFileState state : {PathFileState::kMissing, PathFileState::kRead,
+                                    PathFileState::kNotAFile, PathFileState::kGarbage}) {
+    const bool whole = state == PathFileState::kMissing || state == PathFileState::kRead;
+    const PathFileStart start{state, FormatPathFile(paths)};
+    EXPECT_EQ(PathFileMayBeWritten(start, paths), whole);
+    AppPaths changed = paths;
+    changed.copyFolders[1] = "/elsewhere/";
+    EXPECT_TRUE(PathFileMayBeWritten(start, changed));
+  }
+}
+
+// Every write, fsync, rename and close fails once in turn: the old path.dat
+// or the new one is whole, no temporary file stays, and the failure is told.
+TEST(PathFile, InjectedFaultsLeaveTheOldOrTheNewFileWhole) {
+  const std::string old = "1\n/old/\n";
+  AppPaths paths = Filled();
+  const std::string written = FormatPathFile(paths);
+  const int faulted = velmor::testing::ForEachFileFault(
+      [&](FileStep step, int nth, const velmor::testing::ScopedFileFault& fault) {
+        SCOPED_TRACE(std::string(velmor::testing::FileStepName(step)) + " #" + std::to_string(nth));
+        ScopedProgramFolder folder("path_faults");
+        folder.Write("path.dat", old);
+        paths.programFolder = folder.path().string() + "/";
+        const std::error_code error = WritePathFile(paths);
+        EXPECT_EQ(static_cast<bool>(error), fault.fired());
+        const std::string now = folder.Read("path.dat");
+        EXPECT_TRUE(now == old || now == written) << now;
+        if (!error) {
+          EXPECT_EQ(now, written);
+        }
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(folder.path())) {
+          ++files;
+        }
+        EXPECT_EQ(files, 2u) << "a temporary file is left";  // path.dat and tbl/
+      });
+  EXPECT_GE(faulted, 5);
 }
 
 }  // namespace

@@ -64,6 +64,42 @@ TEST(Startup, TheTableFolderIsSetWhileTheSetupMessageIsShown) {
   EXPECT_EQ(prompter.tableFolderWhileShown, folder.path().string() + "/tbl/");
 }
 
+// A path.dat that is no file gets the message of a missing one; neither it
+// nor a garbage file is written back unless the settings were changed (the
+// forced map kind is no change).
+TEST(Startup, APathDatThatIsNoFileGetsTheSetupMessageAndIsKept) {
+  struct Case {
+    const char* why;
+    bool folder;
+    std::string bytes;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"a folder", true, "", {kNoSetup}},
+      {"garbage", false, "\x89PNG\r\n\x1a\n", {}},
+      {"a kind outside 1 to 3 with garbage", false, std::string("7\n\0\0", 4), {}},
+  };
+  for (const Case& c : cases) {
+    ScopedProgramFolder folder("startup_bad_path");
+    if (c.folder) {
+      std::filesystem::create_directory(folder.path() / "path.dat");
+    } else {
+      folder.Write("path.dat", c.bytes);
+    }
+    AppPaths paths;
+    ScriptedPrompter prompter;
+    PathFileStart start;
+    bool read = false;
+    EstablishSettings(paths, prompter, read, &start);
+    RunCatalogueStartup(paths, {}, &start);
+    EXPECT_EQ(prompter.Texts(), c.texts) << c.why;
+    EXPECT_EQ(paths.mapKind, 1) << c.why;
+    EXPECT_FALSE(PathFileMayBeWritten(start, paths)) << c.why;
+    paths.dataFolders[1] = "/chosen/";
+    EXPECT_TRUE(PathFileMayBeWritten(start, paths)) << c.why;
+  }
+}
+
 TEST(Startup, MapKindOutsideOneToThreeBecomesOne) {
   for (const char* kind : {"0", "4", "-1"}) {
     ScopedProgramFolder folder("startup_kind");
@@ -110,6 +146,16 @@ TEST(Startup, ReadsNationwideValuesFromTheTableFolderWhateverTheCaseOfTheName) {
   }
 }
 
+TEST(ViewerArguments, OpenTakesTheSearchText) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--open", "東京 西部"}, {"--open=東京 西部"}}) {
+    const ViewerArguments parsed = ParseViewerArguments(arguments);
+    EXPECT_EQ(parsed.mode, ViewerArguments::Mode::kRun);
+    EXPECT_EQ(parsed.open.value_or(""), "東京 西部");
+  }
+  EXPECT_FALSE(ParseViewerArguments({}).open);
+}
+
 TEST(ViewerArguments, ParseGnuStyleAndRefuseEverythingElse) {
   testing::TempFolder folder;
   const std::string dir = folder.path().string();
@@ -133,6 +179,8 @@ TEST(ViewerArguments, ParseGnuStyleAndRefuseEverythingElse) {
        Mode::kError,
        "--folder のフォルダがありません: " + dir + "/none"},
       {{"--version=1"}, Mode::kVersion, ""},
+      {{"--open"}, Mode::kError, "--open の値がありません。"},
+      {{"--open", "  "}, Mode::kError, "--open の値が空です。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));

@@ -136,33 +136,6 @@ TEST_F(MeasurementTest, PositionOnAWorldSheetConvertsToTokyo) {
   EXPECT_EQ(ui.reports[1].tokyoLatitude, "");
 }
 
-// A new-frame 1:25,000 line of kanri2kw.csv: world-datum frame 35°40'-35°45'
-// north, 139°37'30"-139°45' east; pixel corners (21,17) (17,325) (394,330)
-// (398,22).
-constexpr char kNewFrameLine[] =
-    "533945,1,,,東京西部,とうきょうせいぶ,NI54-533945,東京２号-2,H15,H17,H19.7.1,35,40,0.0,139,"
-    "37,30.0,35,45,0.0,139,37,30.0,35,40,0.0,139,37,30.0,35,40,0.0,139,45,0.0,35,45,0.0,139,45,"
-    "0.0,-49728,1582837,-49779,1579139,-45254,1579079,-45207,1582776,21,17,17,325,394,330,398,22,"
-    "0,0,0,0,0,0,0,0,35,45,0.0,139,37,30.0,35,40,0.0,139,37,30.0,35,40,0.0,139,45,0.0,35,45,0.0,"
-    "139,45,0.0,533945,平成14年図式,10,UTM,54,JGD2000,GRS80,本図,,H20.4.15,7,1,,,,,,,,,,,,,,,,,,,,,"
-    ",,,,,,,,,,,,,,\n";
-
-// The sheet as opening it fills SheetState: the frame is kept in the Tokyo
-// datum, converted from the record's world corners with the sheet's shift.
-void FillNewFrameSheet(SheetState& sheet, const AppPaths& paths) {
-  ParameterFileCache cache;
-  const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths, kMapKind25000);
-  FillFromRecordLine(
-      sheet, RecordLayout::kNewFrame, Utf8ToCp932Lossy(kNewFrameLine), true, std::nullopt,
-      [&](std::string_view full, std::string_view shortCode, double lat, double lon) {
-        return LookupSheetShifts(settings, full, shortCode, {.longitude = lon, .latitude = lat},
-                                 cache);
-      });
-  sheet.frameType = 1;
-  sheet.recordFileKind = 2;
-  sheet.worldRecord = 1;
-}
-
 TEST_F(MeasurementTest, PositionTextsCarryRoundedSeconds) {
   // The north-west corner is clicked: longitude west + 0.05", latitude
   // north + 0.049".

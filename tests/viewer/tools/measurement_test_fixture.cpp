@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "common/cp932.h"
+#include "viewer/model/viewer_catalogues.h"
+#include "viewer/opening/sheet_fill.h"
 
 namespace velmor::testing {
 
@@ -49,6 +51,31 @@ ProjPoint ProjTmerc(double longitudeSeconds, double latitudeSeconds, double cent
     ADD_FAILURE() << "proj did not answer";
   }
   return p;
+}
+
+namespace {
+
+constexpr char kNewFrameLine[] =
+    "533945,1,,,東京西部,とうきょうせいぶ,NI54-533945,東京２号-2,H15,H17,H19.7.1,35,40,0.0,139,"
+    "37,30.0,35,45,0.0,139,37,30.0,35,40,0.0,139,37,30.0,35,40,0.0,139,45,0.0,35,45,0.0,139,45,"
+    "0.0,-49728,1582837,-49779,1579139,-45254,1579079,-45207,1582776,21,17,17,325,394,330,398,22,"
+    "0,0,0,0,0,0,0,0,35,45,0.0,139,37,30.0,35,40,0.0,139,37,30.0,35,40,0.0,139,45,0.0,35,45,0.0,"
+    "139,45,0.0,533945,平成14年図式,10,UTM,54,JGD2000,GRS80,本図,,H20.4.15,7,1,,,,,,,,,,,,,,,,,,,,,"
+    ",,,,,,,,,,,,,,\n";
+
+}  // namespace
+
+void FillNewFrameSheet(SheetState& sheet, const AppPaths& paths) {
+  ParameterFileCache cache;
+  const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths, kMapKind25000);
+  FillFromRecordLine(sheet, RecordLayout::kNewFrame, Utf8ToCp932Lossy(kNewFrameLine), true,
+                     std::nullopt,
+                     [&](std::string_view full, std::string_view shortCode, GeoSeconds corner1) {
+                       return LookupSheetShifts(settings, full, shortCode, corner1, cache);
+                     });
+  sheet.frameType = 1;
+  sheet.recordFileKind = 2;
+  sheet.worldRecord = 1;
 }
 
 }  // namespace velmor::testing

@@ -65,4 +65,11 @@ struct ProjPoint {
 ProjPoint ProjTmerc(double longitudeSeconds, double latitudeSeconds,
                     double centralMeridian = 142.5);
 
+// A new-frame 1:25,000 sheet of kanri2kw.csv as opening it fills SheetState:
+// world-datum frame 35°40'-35°45' north, 139°37'30"-139°45' east, pixel
+// corners (21,17) (17,325) (394,330) (398,22); the frame is kept in the Tokyo
+// datum, converted from the record's world corners with the sheet's shift
+// (the fixture's 25_2000.prm).
+void FillNewFrameSheet(SheetState& sheet, const AppPaths& paths);
+
 }  // namespace velmor::testing

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cstdlib>
 
 #include "platform/scripted_prompter.h"
@@ -80,6 +81,36 @@ class MapViewTest : public ::testing::Test {
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(view_.viewport(), &release);
+  }
+
+  void Wheel(QPoint at, int delta, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent wheel(QPointF(at), QPointF(view_.viewport()->mapToGlobal(at)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view_.viewport(), &wheel);
+  }
+
+  void Drag(Qt::MouseButton button, QPoint from, QPoint to) {
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+      QMouseEvent event(type, QPointF(at), QPointF(view_.viewport()->mapToGlobal(at)),
+                        type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
+      QCoreApplication::sendEvent(view_.viewport(), &event);
+    };
+    send(QEvent::MouseButtonPress, from, button);
+    send(QEvent::MouseMove, (from + to) / 2, button);
+    send(QEvent::MouseMove, to, button);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  }
+
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&view_, &press);
+  }
+
+  // The image pixel under a client point of the view as painted now.
+  QPointF ImageAt(QPoint client) const {
+    const ImagePoint p =
+        ViewToImage(MappingOf(records_.view, view_.scrollPosition()), {client.x(), client.y()});
+    return {p.x, p.y};
   }
 
   static inline fs::path sample_;
@@ -201,10 +232,11 @@ TEST_F(MapViewTest, ZoomRectangleByMouseThenRightButtonAndPalette) {
   Click(Qt::LeftButton, {20, 20});
   EXPECT_EQ(records_.view.tools.rubberBandState, 1);
   const QSize client = view_.viewport()->size();
-  Click(Qt::LeftButton, {20 + client.width() / 2, 20 + 10});  // half the width
+  Click(Qt::LeftButton, {20 + client.width() * 3 / 4, 20 + 10});  // three quarters of the width
   const double expected =
-      ZoomRectangleScale(fitScale, client.width() / 2, 10, client.width(), client.height());
+      ZoomRectangleScale(fitScale, client.width() * 3 / 4, 10, client.width(), client.height());
   ASSERT_LT(expected, fitScale);
+  ASSERT_GT(expected, 1);
   EXPECT_EQ(records_.view.displayMode, DisplayMode::kMagnified);
   EXPECT_DOUBLE_EQ(records_.view.scale, expected);
   Settle();
@@ -255,6 +287,251 @@ TEST_F(MapViewTest, MagnifiedViewScrollsAndKeepsItsPlaceThroughTheLegend) {
   view_.Invalidate();
   Settle();
   EXPECT_EQ(view_.scrollPosition(), scroll);
+}
+
+TEST_F(MapViewTest, CtrlWheelZoomsAboutTheCursorBetweenFullResolutionAndTheWholeSheet) {
+  view_.resize(160, 120);
+  Settle();
+  OpenSheet("5339.tif");
+  const ViewState& v = records_.view;
+  const double fitScale = v.fitScale;
+  ASSERT_GT(fitScale, 2);
+  ASSERT_LT(fitScale, 4);
+  struct Step {
+    QPoint cursor;
+    int delta;     // 1/8 degree; a touchpad's small angles add up
+    double scale;  // 0: the whole sheet
+  };
+  const Step steps[] = {
+      {{100, 60}, 120, 2},  {{40, 30}, 60, 2},   {{40, 30}, 60, 1},   {{40, 30}, 120, 1},
+      {{120, 90}, -120, 2}, {{70, 50}, -120, 0}, {{70, 50}, -120, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.scale);
+    const QPointF before = ImageAt(step.cursor);
+    const double scaleBefore = v.scale;
+    Wheel(step.cursor, step.delta, Qt::ControlModifier);
+    Settle();
+    if (step.scale == 0) {
+      EXPECT_EQ(v.displayMode, DisplayMode::kWholeSheet);
+      EXPECT_DOUBLE_EQ(v.scale, fitScale);
+      continue;
+    }
+    EXPECT_EQ(v.displayMode, DisplayMode::kMagnified);
+    EXPECT_DOUBLE_EQ(v.scale, step.scale);
+    if (v.scale == scaleBefore) continue;
+    // Within one screen pixel, unless the scroll range ended first.
+    const QPointF after = ImageAt(step.cursor);
+    const QScrollBar* h = view_.horizontalScrollBar();
+    const QScrollBar* vbar = view_.verticalScrollBar();
+    if (h->value() > 0 && h->value() < h->maximum()) {
+      EXPECT_LE(std::abs(after.x() - before.x()), v.scale);
+    }
+    if (vbar->value() > 0 && vbar->value() < vbar->maximum()) {
+      EXPECT_LE(std::abs(after.y() - before.y()), v.scale);
+    }
+  }
+  EXPECT_TRUE(prompter_.Texts().empty());
+  // Without Ctrl the wheel scrolls.
+  Wheel({70, 50}, 120, Qt::ControlModifier);
+  Settle();
+  ASSERT_EQ(v.displayMode, DisplayMode::kMagnified);
+  view_.verticalScrollBar()->setValue(view_.verticalScrollBar()->maximum());
+  const double scale = v.scale;
+  Wheel({70, 50}, 120, Qt::NoModifier);
+  EXPECT_DOUBLE_EQ(v.scale, scale);
+  EXPECT_LT(view_.verticalScrollBar()->value(), view_.verticalScrollBar()->maximum());
+}
+
+TEST_F(MapViewTest, KeysZoomAboutTheCentreScrollAndShowTheWholeSheet) {
+  view_.resize(160, 120);
+  Settle();
+  OpenSheet("5339.tif");
+  const ViewState& v = records_.view;
+  Key(Qt::Key_Plus);
+  Settle();
+  EXPECT_DOUBLE_EQ(v.scale, 2);
+  Key(Qt::Key_Plus, Qt::ControlModifier);
+  Settle();
+  EXPECT_DOUBLE_EQ(v.scale, 1);
+  Key(Qt::Key_Minus, Qt::ControlModifier);
+  Settle();
+  EXPECT_DOUBLE_EQ(v.scale, 2);
+  // Arrows by a tenth of the window.
+  QScrollBar* h = view_.horizontalScrollBar();
+  h->setValue(h->maximum() / 2);
+  const int x = h->value();
+  Key(Qt::Key_Right);
+  EXPECT_EQ(h->value(), x + v.clientWidth / 10);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(h->value(), x);
+  Key(Qt::Key_Home);
+  Settle();
+  EXPECT_EQ(v.displayMode, DisplayMode::kWholeSheet);
+  EXPECT_DOUBLE_EQ(v.scale, v.fitScale);
+}
+
+TEST_F(MapViewTest, DragPansByTheDragDistanceAndNeverPastTheScrollRange) {
+  view_.resize(160, 120);
+  Settle();
+  OpenSheet("5339.tif");
+  Key(Qt::Key_Plus);
+  Settle();
+  Key(Qt::Key_Plus);
+  Settle();
+  ASSERT_DOUBLE_EQ(records_.view.scale, 1);
+  QScrollBar* h = view_.horizontalScrollBar();
+  QScrollBar* v = view_.verticalScrollBar();
+  ASSERT_GT(h->maximum(), 60);
+  ASSERT_GT(v->maximum(), 40);
+  struct Case {
+    Qt::MouseButton button;
+    QPoint from, to;
+    QPoint start;     // scroll position before
+    QPoint expected;  // after
+  };
+  const Case cases[] = {
+      {Qt::LeftButton, {100, 80}, {70, 60}, {20, 20}, {50, 40}},
+      {Qt::MiddleButton, {40, 40}, {60, 50}, {30, 30}, {10, 20}},
+      {Qt::LeftButton, {10, 10}, {150, 110}, {20, 20}, {0, 0}},
+      {Qt::MiddleButton,
+       {150, 110},
+       {10, 10},
+       {h->maximum() - 5, v->maximum() - 5},
+       {h->maximum(), v->maximum()}},
+  };
+  for (const Case& c : cases) {
+    h->setValue(c.start.x());
+    v->setValue(c.start.y());
+    Drag(c.button, c.from, c.to);
+    EXPECT_EQ(QPoint(h->value(), v->value()), c.expected);
+    EXPECT_EQ(view_.viewport()->cursor().shape(), Qt::OpenHandCursor);
+  }
+  // A left drag with a tool armed is the tool's; a click without movement
+  // still goes to the tools.
+  int leftClicks = 0;
+  view_.SetToolClickHandler([&](ToolClickButton button, ViewPoint, const ViewMapping&) {
+    leftClicks += button == ToolClickButton::kLeft;
+    return false;
+  });
+  records_.view.tools.position = true;
+  h->setValue(20);
+  Drag(Qt::LeftButton, {100, 80}, {70, 60});
+  EXPECT_EQ(h->value(), 20);
+  records_.view.tools.position = false;
+  Click(Qt::LeftButton, {50, 50});
+  EXPECT_EQ(leftClicks, 2);
+  EXPECT_EQ(h->value(), 20);
+  EXPECT_TRUE(prompter_.Texts().empty());
+}
+
+TEST_F(MapViewTest, EscapeCancelsEachToolAsTheRightButtonDoes) {
+  view_.resize(160, 120);
+  Settle();
+  OpenSheet("5339.tif");
+  struct Case {
+    const char* name;
+    void (*arm)(MouseTools&);
+  };
+  const Case cases[] = {
+      {"zoom rectangle", [](MouseTools& t) { t.zoomRectangle = true; }},
+      {"zoom rectangle dragged",
+       [](MouseTools& t) {
+         t.zoomRectangle = true;
+         t.rubberBandState = 1;
+       }},
+      {"clipboard range dragged",
+       [](MouseTools& t) {
+         t.clipboardRange = true;
+         t.clipboardRangeState = 1;
+       }},
+      {"bitmap range", [](MouseTools& t) { t.bitmapRange = true; }},
+      {"position", [](MouseTools& t) { t.position = true; }},
+      {"distance", [](MouseTools& t) { t.distance = true; }},
+      {"area", [](MouseTools& t) { t.area = true; }},
+  };
+  int cancelled = 0;
+  QObject::connect(&view_, &CVelmor3View::mouseToolsCancelled, [&] { ++cancelled; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cancelled = 0;
+    status_ = "x";
+    c.arm(records_.view.tools);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(AnyToolArmed(records_.view.tools));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(status_, "");
+  }
+  // The tools see it as their right click first; nothing opens when none runs.
+  std::vector<ToolClickButton> seen;
+  view_.SetToolClickHandler([&](ToolClickButton button, ViewPoint, const ViewMapping&) {
+    seen.push_back(button);
+    return false;
+  });
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(seen, (std::vector<ToolClickButton>{ToolClickButton::kRight}));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(prompter_.Texts().empty());
+}
+
+TEST_F(MapViewTest, AResizeFitsTheWholeSheetToTheNewWindow) {
+  view_.resize(160, 120);
+  Settle();
+  OpenSheet("5339.tif");
+  for (const QSize size : {QSize(320, 200), QSize(120, 150), QSize(400, 400)}) {
+    view_.resize(size);
+    Settle();
+    const QSize client = view_.viewport()->size();
+    const WindowFit fit =
+        FitToWindow(records_.image.stride, records_.image.height, client.width(), client.height());
+    EXPECT_EQ(records_.view.displayMode, DisplayMode::kWholeSheet);
+    EXPECT_DOUBLE_EQ(records_.view.scale, fit.scale);
+    EXPECT_EQ(records_.view.imageOffsetX, fit.offset_x);
+    EXPECT_EQ(records_.view.imageOffsetY, fit.offset_y);
+    EXPECT_EQ(view_.horizontalScrollBar()->maximum(), 0);
+  }
+}
+
+TEST_F(MapViewTest, FullResolutionNoticeOfTheRectangleGoesToTheStatusBar) {
+  view_.resize(160, 120);
+  Settle();
+  OpenSheet("5339.tif");
+  view_.ZoomIn();
+  Click(Qt::LeftButton, {20, 20});
+  Click(Qt::LeftButton, {40, 30});
+  Settle();
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(records_.view.scale, 1);
+  EXPECT_FALSE(records_.view.tools.zoomRectangle);
+  EXPECT_EQ(status_, "これ以上の拡大はできません。");
+  EXPECT_TRUE(prompter_.Texts().empty());
+}
+
+TEST_F(MapViewTest, TrueScaleShowsThePaperScaleAndEveryViewNamesItsScale) {
+  view_.resize(160, 120);
+  Settle();
+  QString shownScale;
+  QObject::connect(&view_, &CVelmor3View::onScreenScaleChanged,
+                   [&](const QString& text) { shownScale = text; });
+  OpenSheet("5339.tif");
+  EXPECT_FALSE(view_.ShowTrueScale()) << "no ground size without a frame";
+  // A frame over the whole image with about 20 m of ground per pixel.
+  const int w = records_.image.width;
+  const int h = records_.image.height;
+  SetSheetFrame(records_.sheet.frame, {{{0, 0}, {0, h}, {w, h}, {w, 0}}});
+  SetSheetBounds(records_.sheet.frame, 502200.0, 128160.0, 502200.0 + 20.0 * w / 25.1,
+                 128160.0 + 20.0 * h / 30.8);
+  const double metres = *GroundMetresPerImagePixel(records_.sheet.frame);
+  ASSERT_GT(200000 * 0.0254 / (view_.ScreenDpi() * metres), 1) << "reachable above scale 1";
+  ASSERT_TRUE(view_.ShowTrueScale());
+  Settle();
+  EXPECT_EQ(shownScale, "表示縮尺 約1:200,000");
+  EXPECT_EQ(view_.OnScreenScale(), shownScale);
+  Key(Qt::Key_Home);
+  Settle();
+  EXPECT_EQ(shownScale, QString::fromStdString(OnScreenScaleText(OnScreenScaleDenominator(
+                            metres, records_.view.fitScale, view_.ScreenDpi()))));
+  EXPECT_TRUE(prompter_.Texts().empty());
 }
 
 }  // namespace
