@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "tests/support/temp_folder.h"
+
 namespace velmor {
 namespace {
 
@@ -12,12 +14,13 @@ namespace fs = std::filesystem;
 class FileLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / "file_lookup_test";
-    fs::remove_all(root_);
+    // A folder of its own: the tests of this fixture run side by side.
+    root_ = folder_.path();
     fs::create_directories(root_ / "0001");
     std::ofstream(root_ / "KANRI2K.CSV") << "x";
     std::ofstream(root_ / "0001" / "a12.tif") << "x";
   }
+  testing::TempFolder folder_;
   fs::path root_;
 };
 

@@ -10,6 +10,7 @@
 #include "geodesy/grid.h"
 
 #include "platform/scripted_prompter.h"
+#include "tests/support/temp_folder.h"
 #include "viewer/shell/command_table.h"
 #include "viewer/shell/feature_commands.h"
 #include "viewer/shell/main_frame.h"
@@ -32,9 +33,8 @@ class OverlayWiring : public ::testing::Test {
   QAction* Action(int id) { return frame_.action(id); }
   // A table folder with one parameter file.
   void WriteParameterFile(const char* name, const char* text) {
-    const std::filesystem::path table =
-        std::filesystem::path(::testing::TempDir()) / "overlay-wiring-tbl";
-    std::filesystem::create_directories(table);
+    // A folder of this test's own: the tests run side by side.
+    const std::filesystem::path& table = tableFolder_.path();
     std::FILE* file = std::fopen((table / name).c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fputs(text, file);
@@ -52,6 +52,7 @@ class OverlayWiring : public ::testing::Test {
     Load(kMapKind25000, 1);
   }
 
+  testing::TempFolder tableFolder_;
   AppPaths paths_;
   DisplayRecords records_;
   CMainFrame frame_{paths_, records_};
