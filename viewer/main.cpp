@@ -39,6 +39,8 @@ int main(int argc, char* argv[]) {
   // Qt sees no arguments: every one was ours.
   int qtArgc = 1;
   const std::unique_ptr<QApplication> app = velmor::StartGuiApplication(qtArgc, argv, "velmor4");
+  // Per-user settings go to $XDG_CONFIG_HOME/velmor4/velmor4.conf.
+  QApplication::setOrganizationName(QStringLiteral("velmor4"));
   QApplication::setApplicationName(QStringLiteral("velmor4"));
   QApplication::setApplicationVersion(QString::fromUtf8(velmor::kVelmorVersion));
   QApplication::setDesktopFileName(QStringLiteral("velmor4"));

@@ -44,7 +44,8 @@ snapshot() {
 
 # Runs the viewer offscreen in $WORK/cwd for a moment, then ends it with SIGTERM.
 run_viewer_briefly() {
-  (cd "$WORK/cwd" && QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$WORK/data" "$1" \
+  (cd "$WORK/cwd" && QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$WORK/data" \
+    XDG_CONFIG_HOME="$WORK/config" "$1" \
     >"$WORK/viewer.log" 2>&1) &
   pid=$!
   sleep 3

@@ -1,5 +1,6 @@
 #include "viewer/display/map_image_loader.h"
 
+#include "viewer/display/strip_decoder.h"
 #include "viewer/display/tiff_header.h"
 
 namespace velmor {
@@ -16,11 +17,9 @@ MapLoadResult LoadMapImage(const std::filesystem::path& image_path, ImageInfo& i
     result.header_code = -1;
   } else {
     result.header_code = ReadMapHeader(*bytes, info);
+    if (result.header_code == 0 && !StripsHoldImage(*bytes, info)) result.header_code = -3;
   }
-  if (result.header_code < 0) {
-    image.ClearCapacity();
-    return result;
-  }
+  if (result.header_code < 0) return result;
   if (image.mode() == ImageBuffer::Mode::kFitted || !image.Fits(info.stride, info.height)) {
     if (image.EnsureImageMemory(info.stride, info.height) < 0) {
       result.exit_requested = true;

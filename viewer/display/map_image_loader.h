@@ -14,13 +14,16 @@
 namespace velmor {
 
 struct MapLoadResult {
-  int header_code = 0;          // ReadMapHeader: 0, -1 cannot open, -2 not TIFF
+  // ReadMapHeader: 0, -1 cannot open, -2 not TIFF; -3 the strips do not hold
+  // the image the header describes.
+  int header_code = 0;
   bool exit_requested = false;  // memory not obtained: show `message`, then exit
   std::string message;
 };
 
-// An unreadable or non-TIFF file leaves an empty image (info with no pixels,
-// block cleared) without a message.
+// A file that cannot be read (header_code < 0) leaves the image block as it
+// was, so that the sheet shown before stays intact; `info` then describes
+// the rejected file and must not be taken for the block's contents.
 MapLoadResult LoadMapImage(const std::filesystem::path& image_path, ImageInfo& info,
                            ImageBuffer& image, const TitleNames& names,
                            const DecodeObserver& observer, std::atomic<bool>& abort_requested);

@@ -92,6 +92,27 @@ std::size_t DecodeRawRow(const std::uint8_t* src, std::size_t pos, std::size_t e
 
 }  // namespace
 
+bool StripsHoldImage(std::span<const std::uint8_t> file, const ImageInfo& info) {
+  if (info.width <= 0 || info.height <= 0) return false;
+  // A PackBits run covers at most 128 pixels in two bytes.
+  const std::uint64_t row_bytes = info.compression == 1
+                                      ? static_cast<std::uint64_t>(info.width)
+                                      : 2 * ((static_cast<std::uint64_t>(info.width) + 127) / 128);
+  const std::uint64_t needed = row_bytes * static_cast<std::uint64_t>(info.height);
+  std::uint64_t present = 0;
+  for (std::size_t i = 0; i < info.strip_offsets.size(); ++i) {
+    const std::uint64_t offset = info.strip_offsets[i];
+    if (offset >= file.size()) continue;
+    std::uint64_t bytes = file.size() - offset;
+    if (i < info.strip_byte_counts.size() && info.strip_byte_counts[i] > 0) {
+      bytes = std::min<std::uint64_t>(bytes, info.strip_byte_counts[i]);
+    }
+    present += bytes;
+    if (present >= needed) return true;
+  }
+  return false;
+}
+
 StripRowDecoder::StripRowDecoder(std::span<const std::uint8_t> file, const ImageInfo& info)
     : file_(file), info_(info), packbits_(info.compression != 1) {
   const std::size_t strips = info.strip_offsets.size();

@@ -18,6 +18,12 @@ namespace velmor {
 std::size_t DecodePackBitsRow(const std::uint8_t* src, std::size_t pos, std::size_t end,
                               std::uint8_t* row, std::int32_t width, std::int32_t stride);
 
+// False when the strips cannot hold the image `info` describes: no pixels,
+// no strip inside the file, or fewer bytes from the strips to their ends than
+// the shortest possible coding of every row (a header that claims a larger
+// image than the file holds). Checked before any pixel is written.
+bool StripsHoldImage(std::span<const std::uint8_t> file, const ImageInfo& info);
+
 // Walks the rows of an image top row first. Each strip is decoded from the
 // offset the file gives for it up to its byte count (to the end of the file
 // when the count is missing or 0); within a strip the rows follow one another

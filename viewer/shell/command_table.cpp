@@ -10,6 +10,15 @@ constexpr CommandText kCommands[] = {
     {kCmdOpen, "開く(&O)           Ctrl+O", "画面に表示する地図を選択します。", "地図を選択"},
     {kCmdFindSheet, "地図を検索(&F)     Ctrl+F",
      "図名・図葉コード・緯度経度で地図を探して表示します。", "地図を検索"},
+    // The menu texts of the recent sheets are set from the list.
+    {kCmdRecentSheet1 + 0, "&1", "最近開いた地図を表示します。", ""},
+    {kCmdRecentSheet1 + 1, "&2", "最近開いた地図を表示します。", ""},
+    {kCmdRecentSheet1 + 2, "&3", "最近開いた地図を表示します。", ""},
+    {kCmdRecentSheet1 + 3, "&4", "最近開いた地図を表示します。", ""},
+    {kCmdRecentSheet1 + 4, "&5", "最近開いた地図を表示します。", ""},
+    {kCmdRecentSheet1 + 5, "&6", "最近開いた地図を表示します。", ""},
+    {kCmdRecentSheet1 + 6, "&7", "最近開いた地図を表示します。", ""},
+    {kCmdRecentSheet1 + 7, "&8", "最近開いた地図を表示します。", ""},
     {kCmdMapKind, "地図の種類(&M)", "対象とするルセナの種類を指定します。", "地図の種類"},
     {kCmdEnvironment, "環境設定(&C)", "地図画像ファイルのコピー先フォルダを指定します。",
      "環境設定"},
@@ -62,9 +71,14 @@ constexpr CommandText kCommands[] = {
 constexpr MenuEntry Item(int id) { return MenuEntry{id, {}, {}}; }
 constexpr MenuEntry kSeparator = Item(0);
 
-constexpr MenuEntry kFileMenu[] = {Item(kCmdOpen), Item(kCmdFindSheet),   Item(kCmdMapKind),
-                                   kSeparator,     Item(kCmdEnvironment), Item(kCmdInformation),
-                                   kSeparator,     Item(kCmdExit)};
+constexpr MenuEntry kRecentMenu[] = {Item(kCmdRecentSheet1 + 0), Item(kCmdRecentSheet1 + 1),
+                                     Item(kCmdRecentSheet1 + 2), Item(kCmdRecentSheet1 + 3),
+                                     Item(kCmdRecentSheet1 + 4), Item(kCmdRecentSheet1 + 5),
+                                     Item(kCmdRecentSheet1 + 6), Item(kCmdRecentSheet1 + 7)};
+constexpr MenuEntry kFileMenu[] = {
+    Item(kCmdOpen),        Item(kCmdFindSheet), {0, "最近開いた地図(&R)", kRecentMenu},
+    Item(kCmdMapKind),     kSeparator,          Item(kCmdEnvironment),
+    Item(kCmdInformation), kSeparator,          Item(kCmdExit)};
 constexpr MenuEntry kEditMenu[] = {Item(kCmdRangeToClipboard), Item(kCmdViewToClipboard),
                                    Item(kCmdCopyPosition),     kSeparator,
                                    Item(kCmdRangeToBmp),       Item(kCmdWholeToBmp)};

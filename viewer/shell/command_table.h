@@ -36,6 +36,9 @@ enum CommandId : int {
   kCmdTrueScale = 32820,
   kCmdCopyPosition = 32840,
   kCmdFindSheet = 32810,
+  // 最近開いた地図: kCmdRecentSheet1 + i opens entry i of the list.
+  kCmdRecentSheet1 = 32850,
+  kCmdRecentSheetLast = kCmdRecentSheet1 + 7,
   kCmdUsageNotice = 57664,
   kCmdExit = 57665,
   kCmdHelp = 57670,

@@ -56,6 +56,8 @@ FeatureCommands::FeatureCommands(CMainFrame& frame, AppPaths& paths, DisplayReco
   frame_.ConnectCommand(kCmdBasicDivisionLines, [this] { BasicDivisionLines(); });
   frame_.ConnectCommand(kCmdDeclinationLines, [this] { DeclinationLines(); });
   connect(&view, &CVelmor3View::sheetLoadFinished, this, &FeatureCommands::SheetOpened);
+  // An unreadable sheet brings the one shown before back.
+  connect(&view, &CVelmor3View::sheetLoadFailed, this, &FeatureCommands::SheetOpened);
   view.SetPaletteButtons([this] {
     ZoomPaletteButtons buttons;
     buttons.worldGrid = true;

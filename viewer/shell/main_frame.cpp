@@ -131,6 +131,10 @@ void CMainFrame::CreateStatusBar() {
   messagePane_ = new QLabel(QStringLiteral("レディ"), this);
   messagePane_->setObjectName(QStringLiteral("messagePane"));
   statusBar()->addWidget(messagePane_, 1);
+  // The scale of the map on the screen.
+  scalePane_ = new QLabel(this);
+  scalePane_->setObjectName(QStringLiteral("scalePane"));
+  statusBar()->addPermanentWidget(scalePane_);
   // The cursor's position; tool messages keep the message pane.
   readoutPane_ = new QLabel(this);
   readoutPane_->setObjectName(QStringLiteral("readoutPane"));
@@ -179,6 +183,10 @@ void CMainFrame::OnFirstActivation() {
   QScreen* screen = this->screen();
   if (screen == nullptr) return;
   paths_.screenColourDepth = static_cast<std::int16_t>(screen->depth());
+  if (keepGeometry_) {
+    emit firstActivated();
+    return;
+  }
   // The work area becomes the normal (restored) rectangle; the show state stays.
   const QRect workArea = screen->availableGeometry();
   const QSize frameExtra = frameGeometry().size() - geometry().size();

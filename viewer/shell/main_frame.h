@@ -36,8 +36,13 @@ class CMainFrame : public QMainWindow {
   // The permanent field of the cursor's position (empty outside the frame).
   QString readoutText() const;
   CursorReadoutTracker* readout() const { return readout_; }
+  // The permanent field of the map's scale on the screen.
+  QLabel* scalePane() const { return scalePane_; }
   // "title - program title" in the title bar.
   void SetDocumentTitle(const QString& title);
+  // The first activation keeps the window's geometry (one restored from the
+  // settings) instead of sizing the window to the work area.
+  void KeepGeometryOnFirstActivation() { keepGeometry_ = true; }
 
  signals:
   void firstActivated();
@@ -57,10 +62,12 @@ class CMainFrame : public QMainWindow {
   CVelmor3View* view_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* messagePane_ = nullptr;
+  QLabel* scalePane_ = nullptr;
   QLabel* readoutPane_ = nullptr;
   CursorReadoutTracker* readout_ = nullptr;
   QHash<int, QAction*> actions_;
   bool firstActivationPending_ = true;
+  bool keepGeometry_ = false;
 };
 
 }  // namespace velmor

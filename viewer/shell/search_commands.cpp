@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/map_kind.h"
 #include "viewer/import/import_entry.h"
 #include "viewer/opening/confirm_sheet_qt.h"
 #include "viewer/opening/image_search.h"
@@ -30,6 +31,8 @@ SearchCommands::SearchCommands(CMainFrame& frame, AppPaths& paths, ViewerCatalog
       kindChanged_(std::move(kindChanged)) {
   frame_.ConnectCommand(kCmdFindSheet, [this] { Find(); });
   connect(frame_.view(), &CVelmor3View::sheetLoadFinished, this, &SearchCommands::CentreAfterLoad);
+  // The searched place was on the sheet that could not be read.
+  connect(frame_.view(), &CVelmor3View::sheetLoadFailed, this, [this] { pendingCentre_.reset(); });
 }
 
 SelectionSession SearchCommands::Session() {
@@ -71,6 +74,24 @@ void SearchCommands::OpenAtStart(const std::string& textUtf8) {
   }
   if (single && Open(index, *single, query)) return;
   RunDialog(index, QString::fromStdString(textUtf8));
+}
+
+bool SearchCommands::OpenRecent(const RecentSheet& sheet) {
+  if (!IsValidMapKind(sheet.mapKind)) return false;
+  const std::string& folder = sheet.mapKind == paths_.mapKind
+                                  ? paths_.currentDataFolder
+                                  : paths_.dataFolders[sheet.mapKind - 1];
+  if (folder.empty() || folder != sheet.dataFolder) return false;
+  const SearchIndex index = BuildIndex();
+  for (std::size_t i = 0; i < index.entries.size(); ++i) {
+    const SearchEntry& e = index.entries[i];
+    if (e.mapKind == sheet.mapKind && e.candidate.fileName == sheet.fileName &&
+        e.candidate.nameKey1 == sheet.nameKey1 && e.candidate.nameKey2 == sheet.nameKey2) {
+      Open(index, i, SearchQuery{});
+      return true;
+    }
+  }
+  return false;
 }
 
 void SearchCommands::RunDialog(const SearchIndex& index, const QString& text) {

@@ -17,6 +17,7 @@
 #include "viewer/model/display_records.h"
 #include "viewer/model/selection_session.h"
 #include "viewer/search/sheet_search.h"
+#include "viewer/shell/recent_sheets.h"
 
 namespace velmor {
 
@@ -39,6 +40,9 @@ class SearchCommands : public QObject {
   // active kind when it has one) opens at once; several are listed in the
   // dialog; none gives the message.
   void OpenAtStart(const std::string& textUtf8);
+  // A recently opened sheet through the same open flow; false (nothing
+  // shown) when its kind's data folder changed or it is no longer listed.
+  bool OpenRecent(const RecentSheet& sheet);
 
  private:
   SearchIndex BuildIndex();

@@ -34,13 +34,11 @@ ViewCommands::ViewCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& r
   frame_.ConnectCommand(kCmdZoomOut, [this] { ZoomOut(); });
   frame_.ConnectCommand(kCmdDisplayContents, [this] { DisplayContents(); });
   frame_.ConnectCommand(kCmdTrueScale, [this] { TrueScale(); });
-  scalePane_ = new QLabel(&frame_);
-  scalePane_->setObjectName(QStringLiteral("scalePane"));
-  frame_.statusBar()->insertPermanentWidget(0, scalePane_);
-  connect(frame_.view(), &CVelmor3View::onScreenScaleChanged, scalePane_, &QLabel::setText);
+  connect(frame_.view(), &CVelmor3View::onScreenScaleChanged, frame_.scalePane(), &QLabel::setText);
   frame_.view()->SetPrompter(&prompter_);
   connect(frame_.view(), &CVelmor3View::sheetLoadFinished, this,
           &ViewCommands::UpdateCommandStates);
+  connect(frame_.view(), &CVelmor3View::sheetLoadFailed, this, &ViewCommands::UpdateCommandStates);
 }
 
 bool ViewCommands::Guard() { return frame_.view()->GuardCommand(prompter_); }
@@ -71,6 +69,7 @@ bool ViewCommands::OpenWith(std::function<bool()> runSelection) {
       frame_.action(kCmdLegend)->setChecked(false);
       frame_.SetMessagePane(QString::fromUtf8(kLoadingStatus));
       frame_.view()->Invalidate();
+      if (sheetOpened_) sheetOpened_();
       return true;
     case OpenOutcome::kSelectionCancelled:
       frame_.view()->Invalidate();

@@ -45,6 +45,8 @@ class ViewCommands : public QObject {
   // Run after commands that hide the scale bar without a repaint (the zoom
   // rectangle, an Open whose legend could not be loaded).
   void SetScaleBarSync(std::function<void()> sync) { scaleBarSync_ = std::move(sync); }
+  // Run when an open flow has chosen a sheet and its load is requested.
+  void SetSheetOpened(std::function<void()> opened) { sheetOpened_ = std::move(opened); }
 
  private:
   // The command guard, then the view drops a rubber band it was dragging.
@@ -60,7 +62,7 @@ class ViewCommands : public QObject {
   bool networkWarningSuppressed_ = false;
   std::function<void()> mapKindCommand_;
   std::function<void()> scaleBarSync_;
-  QLabel* scalePane_ = nullptr;  // the on-screen scale in the status bar
+  std::function<void()> sheetOpened_;
 };
 
 }  // namespace velmor

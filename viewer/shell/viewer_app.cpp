@@ -22,8 +22,10 @@
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/output_commands.h"
 #include "viewer/shell/path_file.h"
+#include "viewer/shell/recent_commands.h"
 #include "viewer/shell/search_commands.h"
 #include "viewer/shell/selection_runner.h"
+#include "viewer/shell/user_settings.h"
 #include "viewer/shell/view_commands.h"
 #include "viewer/view/map_view.h"
 
@@ -51,6 +53,7 @@ ViewerApp::ViewerApp(Prompter* prompter, QObject* parent) : QObject(parent) {
 ViewerApp::~ViewerApp() { Shutdown(); }
 
 void ViewerApp::Start() {
+  if (RestoreWindowGeometry(*frame_)) frame_->KeepGeometryOnFirstActivation();
   frame_->show();
   // Without a window manager nothing activates the new window; the first
   // activation sizes it to the work area.
@@ -80,6 +83,7 @@ void ViewerApp::Shutdown(bool interactive) {
   if (shutDown_) return;
   shutDown_ = true;
   if (!settingsRead_ || paths_.programFolder.empty()) return;
+  SaveWindowGeometry(*frame_);
   std::vector<std::string> failures;
   if (PathFileMayBeWritten(pathFileStart_, paths_) && WritePathFile(paths_)) {
     failures.push_back("パスの設定ファイル(path.dat)を更新できませんでした。");
@@ -136,6 +140,9 @@ void ViewerApp::ConnectViewCommands() {
   searchCommands_ = std::make_unique<SearchCommands>(
       *frame_, paths_, catalogues_, records_, *selectionMemory_, *prompter_, *viewCommands_,
       [this] { featureCommands_->UpdateOverlayCommands(); });
+  recentCommands_ = std::make_unique<RecentCommands>(*frame_, *searchCommands_, paths_,
+                                                     *selectionMemory_, *prompter_);
+  viewCommands_->SetSheetOpened([this] { recentCommands_->Record(); });
 }
 
 void ViewerApp::OpenAtStart(const std::string& textUtf8) {

@@ -21,6 +21,7 @@ class ViewCommands;
 class FeatureCommands;
 class OutputCommands;
 class SearchCommands;
+class RecentCommands;
 struct SelectionMemory;
 
 class ViewerApp : public QObject {
@@ -73,6 +74,7 @@ class ViewerApp : public QObject {
   std::unique_ptr<FeatureCommands> featureCommands_;
   std::unique_ptr<OutputCommands> outputCommands_;
   std::unique_ptr<SearchCommands> searchCommands_;
+  std::unique_ptr<RecentCommands> recentCommands_;
   bool networkWarningSuppressed_ = false;  // the network warning's check box, for this run
   Prompter* prompter_ = nullptr;
   bool settingsRead_ = false;

@@ -27,6 +27,7 @@ constexpr int kAutoScrollPeriodMs = 200;
 constexpr int kWheelNotch = 120;
 // A pinch that grows or shrinks the fingers' distance by this fraction is a step.
 constexpr double kPinchStep = 0.4;
+constexpr char kWaitingTitle[] = " 表示地図の指定待ち";
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -184,7 +185,7 @@ void CVelmor3View::FirstPaint() {
   }
   ViewState& view = records_.view;
   view.displayMode = DisplayMode::kWaiting;
-  emit documentTitleChanged(QStringLiteral(" 表示地図の指定待ち"));
+  emit documentTitleChanged(QString::fromUtf8(kWaitingTitle));
   scrollExtent_ = {view.clientWidth, view.clientHeight};
   UpdateScrollRanges();
   view.firstDrawDone = true;
@@ -207,12 +208,34 @@ void CVelmor3View::FinishLoad(const MapLoadResult& result) {
     emit exitRequested();
     return;
   }
-  const std::int16_t loaded = records_.image.image_loaded;
+  if (result.header_code < 0) {
+    RestoreShownSheet();
+    return;
+  }
   records_.image = loader_->info();
-  records_.image.image_loaded = loader_->info().width > 0 ? 1 : loaded;
+  records_.image.image_loaded = 1;
+  shownSheet_ = records_.sheet;
+  shownMapKind_ = records_.view.sheetMapKind;
   ApplySheetLoad(records_.view, SheetSize());
   viewport()->update();
   emit sheetLoadFinished();
+}
+
+// The image block still holds the sheet shown before (the loader writes no
+// pixel of a file it rejects), so that sheet is shown again as it was.
+void CVelmor3View::RestoreShownSheet() {
+  const std::string path = records_.sheet.imagePath;
+  ViewState& view = records_.view;
+  records_.sheet = view.sheetLoaded ? shownSheet_ : SheetState{};
+  view.sheetMapKind = shownMapKind_;
+  if (view.sheetLoaded) records_.image.image_loaded = 1;
+  RestoreAfterFailedLoad(view, scrollPosition());
+  if (!view.sheetLoaded) emit documentTitleChanged(QString::fromUtf8(kWaitingTitle));
+  emit statusTextChanged(QStringLiteral("　"));
+  viewport()->update();
+  emit sheetLoadFailed();
+  Show("地図画像ファイル\n " + path +
+       " \nが読み込めません。\n画像ファイルが壊れているか、形式が違います。");
 }
 
 void CVelmor3View::Apply() {

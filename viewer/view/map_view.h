@@ -119,8 +119,11 @@ class CVelmor3View : public QAbstractScrollArea {
   void documentTitleChanged(const QString& title);
   void statusTextChanged(const QString& text);
   void exitRequested();
-  // A sheet was read into the image memory (or found unreadable).
+  // A sheet was read into the image memory.
   void sheetLoadFinished();
+  // The chosen sheet's image could not be read: the sheet shown before (or
+  // the start screen) is back, with its SheetState, and a message was shown.
+  void sheetLoadFailed();
   // A command chosen in the tool palette that the main window carries out.
   void commandRequested(int commandId);
   // The scale bar is to be shown again after a zoom hid it.
@@ -155,6 +158,7 @@ class CVelmor3View : public QAbstractScrollArea {
   void PaintRubberBand(QPainter& painter);
   void StartLoad();
   void FinishLoad(const MapLoadResult& result);
+  void RestoreShownSheet();
   void Handle(const ViewCommandResult& result);
   void Show(const std::string& message);
   void AutoScrollTick();
@@ -173,6 +177,10 @@ class CVelmor3View : public QAbstractScrollArea {
   DisplayRecords& records_;
   Prompter* prompter_ = nullptr;
   ImageBuffer imageBuffer_;
+  // The sheet whose image is in imageBuffer_, and its map kind: what a load
+  // that fails goes back to.
+  SheetState shownSheet_;
+  std::int16_t shownMapKind_ = 0;
   SheetLoader* loader_ = nullptr;
   FrameBuffer frame_;
   Argb32Palette mapPalette_{};

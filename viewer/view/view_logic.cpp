@@ -55,6 +55,22 @@ void ApplySheetLoad(ViewState& view, ImageSize image) {
   RequestApply(view);
 }
 
+void RestoreAfterFailedLoad(ViewState& view, ScrollPoint scroll) {
+  if (!view.sheetLoaded) {
+    view.displayMode = DisplayMode::kWaiting;
+    view.drawPhase = kPhaseStartScreen;
+    view.paintReady = false;
+    return;
+  }
+  if (view.displayMode == DisplayMode::kLegend) {
+    view.legendScroll = scroll;
+  } else {
+    view.scrollOrigin = scroll;
+    view.keepScrollOrigin = true;
+  }
+  RequestApply(view);
+}
+
 void ReturnToWholeSheet(ViewState& view) {
   view.displayMode = DisplayMode::kWholeSheet;
   view.scale = view.fitScale;

@@ -33,6 +33,12 @@ struct ViewCommandResult {
 // tools and marks cleared, phase 1.
 void ApplySheetLoad(ViewState& view, ImageSize image);
 
+// A sheet whose image could not be read: the view goes back to what it
+// showed before the load, the sheet shown so far in its mode, scale and
+// scroll position `scroll` (applied again on the next paint), or the start
+// screen when no sheet was loaded yet.
+void RestoreAfterFailedLoad(ViewState& view, ScrollPoint scroll);
+
 // The whole sheet at the fit scale and offsets, scroll origin (0, 0), phase 1.
 void ReturnToWholeSheet(ViewState& view);
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "tiff_test_files.h"
 #include "viewer/display/image_buffer.h"
@@ -337,30 +339,56 @@ TEST(MapDecoding, AbortDuringTheFirstTenthLeavesTheRestZero) {
   EXPECT_FALSE(abort.load());  // the request was consumed
 }
 
-TEST(MapLoading, UnreadableFilesGiveAnEmptyImage) {
+TEST(MapLoading, UnreadableFilesLeaveThePreviousImageInTheBlock) {
   std::atomic<bool> abort{false};
-  ImageInfo info;
-  info.width = 99;
-  MapLoadResult result =
-      LoadMapImage(testing::TempDir() / "none.tif", info, SharedBuffer(), {}, {}, abort);
-  EXPECT_EQ(result.header_code, -1);
-  EXPECT_FALSE(result.exit_requested);
-  EXPECT_EQ(info.width, 0);
-
-  TiffLayout layout = PackBitsSpec(testing::PatternImage(8, 3), 3, true);
-  layout.magic = 43;
-  const auto path = testing::TempDir() / "43.tif";
-  testing::WriteFile(path, testing::BuildTiff(layout));
-  result = LoadMapImage(path, info, SharedBuffer(), {}, {}, abort);
-  EXPECT_EQ(result.header_code, -2);
-  EXPECT_TRUE(SharedBuffer().Rows(info).empty());
-
   const Rows image = testing::PatternImage(33, 21);
-  testing::WriteFile(path, testing::BuildTiff(PackBitsSpec(image, 5, true)));
-  info.image_loaded = 0;
-  result = LoadMapImage(path, info, SharedBuffer(), {}, {}, abort);
-  EXPECT_EQ(result.header_code, 0);
-  EXPECT_EQ(RowsOf(SharedBuffer().Rows(info)), image);
+  const auto good = testing::TempDir() / "good.tif";
+  testing::WriteFile(good, testing::BuildTiff(PackBitsSpec(image, 5, true)));
+  ImageInfo shown;
+  ASSERT_EQ(LoadMapImage(good, shown, SharedBuffer(), {}, {}, abort).header_code, 0);
+  ASSERT_EQ(RowsOf(SharedBuffer().Rows(shown)), image);
+
+  TiffLayout not_tiff = PackBitsSpec(testing::PatternImage(8, 3), 3, true);
+  not_tiff.magic = 43;
+  TiffLayout too_high = PackBitsSpec(image, 5, false);
+  too_high.height = 30000;  // the strips hold 21 rows
+  TiffLayout too_wide = PackBitsSpec(image, 5, false);
+  too_wide.width = 30000;
+  TiffLayout raw_too_high;  // 21 uncompressed rows of a sheet said to have 22
+  raw_too_high.width = 33;
+  raw_too_high.height = 22;
+  raw_too_high.compression = 1;
+  raw_too_high.strips.emplace_back();
+  for (const Bytes& row : image) {
+    raw_too_high.strips[0].insert(raw_too_high.strips[0].end(), row.begin(), row.end());
+  }
+  TiffLayout no_pixels = PackBitsSpec(image, 5, false);
+  no_pixels.width = 0;
+  const struct {
+    const char* name;
+    std::optional<Bytes> file;  // nullopt: no such file
+    int code;
+  } cases[] = {
+      {"missing", std::nullopt, -1},
+      {"empty", Bytes{}, -2},
+      {"garbage", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, -2},
+      {"43 after the byte order", testing::BuildTiff(not_tiff), -2},
+      {"height beyond the data", testing::BuildTiff(too_high), -3},
+      {"width beyond the data", testing::BuildTiff(too_wide), -3},
+      {"uncompressed rows beyond the data", testing::BuildTiff(raw_too_high), -3},
+      {"no width", testing::BuildTiff(no_pixels), -3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto path = testing::TempDir() / "bad.tif";
+    std::filesystem::remove(path);
+    if (c.file) testing::WriteFile(path, *c.file);
+    ImageInfo info;
+    const MapLoadResult result = LoadMapImage(path, info, SharedBuffer(), {}, {}, abort);
+    EXPECT_EQ(result.header_code, c.code);
+    EXPECT_FALSE(result.exit_requested);
+    EXPECT_EQ(RowsOf(SharedBuffer().Rows(shown)), image);
+  }
 }
 
 TEST(LegendDecoding, UncompressedAndPackBits) {

@@ -44,9 +44,10 @@ TEST_F(MainFrameTest, MenuPopupsInOrder) {
   for (QAction* action : frame_.menuBar()->actions()) titles << action->text();
   EXPECT_EQ(titles, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "ヘルプ(&H)"}));
   const QList<QAction*> popups = frame_.menuBar()->actions();
-  EXPECT_EQ(Entries(popups[0]->menu()),
-            (QStringList{"開く(&O)           Ctrl+O", "地図を検索(&F)     Ctrl+F", "地図の種類(&M)",
-                         "-", "環境設定(&C)", "地形図情報 (&I)", "-", "終  了(&X)"}));
+  EXPECT_EQ(
+      Entries(popups[0]->menu()),
+      (QStringList{"開く(&O)           Ctrl+O", "地図を検索(&F)     Ctrl+F", ">最近開いた地図(&R)",
+                   "地図の種類(&M)", "-", "環境設定(&C)", "地形図情報 (&I)", "-", "終  了(&X)"}));
   EXPECT_EQ(Entries(popups[1]->menu()),
             (QStringList{
                 "範囲を指定してクリップボードへコピー  (&C)",
@@ -127,9 +128,10 @@ TEST_F(MainFrameTest, UnbuiltCommandsAreDisabledAndCheckMarksExist) {
 }
 
 TEST_F(MainFrameTest, StatusBarPanesAndTitle) {
+  // The message pane, the on-screen scale, the cursor readout, the locks.
   QStringList panes;
   for (QLabel* label : frame_.statusBar()->findChildren<QLabel*>()) panes << label->text();
-  EXPECT_EQ(panes, (QStringList{"レディ", "", "カナ", "CAP", "NUM", "SCRL"}));
+  EXPECT_EQ(panes, (QStringList{"レディ", "", "", "カナ", "CAP", "NUM", "SCRL"}));
   EXPECT_TRUE(frame_.windowTitle().endsWith("ルセナ（地図画像）表示ソフト Ver.4.2"));
 }
 

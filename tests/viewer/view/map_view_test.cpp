@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/scripted_prompter.h"
 #include "tests/support/sample_copy.h"
@@ -63,9 +64,11 @@ class MapViewTest : public ::testing::Test {
     FAIL() << "the view did not settle";
   }
 
-  void OpenSheet(const std::string& file) {
-    records_.sheet.imageFileName = file;
-    records_.sheet.imagePath = (sample_ / "data200000" / file).string();
+  void OpenSheet(const std::string& file) { OpenPath(sample_ / "data200000" / file); }
+
+  void OpenPath(const fs::path& path) {
+    records_.sheet.imageFileName = path.filename().string();
+    records_.sheet.imagePath = path.string();
     records_.sheet.name = "sheet";
     records_.image.image_loaded = 0;
     records_.view.drawPhase = kPhaseLoadPending;
@@ -213,12 +216,111 @@ TEST_F(MapViewTest, ColoursStayThoseOfTheSheetWhenTheActiveMapKindIsLost) {
   EXPECT_EQ(DifferingPixels(shot, expected), 0);
 }
 
-TEST_F(MapViewTest, UnreadableSheetShowsAnEmptyImageWithoutMessage) {
-  OpenSheet("missing.tif");
-  EXPECT_TRUE(records_.view.sheetLoaded);
+// Broken sheet files: empty, not an image, and a header that claims far more
+// rows than the file holds.
+std::vector<fs::path> BrokenSheets() {
+  const fs::path folder =
+      fs::temp_directory_path() / ("velmor_broken_sheets_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  std::vector<std::uint8_t> liar = {'I', 'I', 42, 0, 8, 0, 0, 0, 3, 0};
+  auto entry = [&liar](std::uint16_t tag, std::uint16_t type, std::uint32_t value) {
+    const std::uint8_t bytes[] = {std::uint8_t(tag),
+                                  std::uint8_t(tag >> 8),
+                                  std::uint8_t(type),
+                                  0,
+                                  1,
+                                  0,
+                                  0,
+                                  0,
+                                  std::uint8_t(value),
+                                  std::uint8_t(value >> 8),
+                                  std::uint8_t(value >> 16),
+                                  std::uint8_t(value >> 24)};
+    liar.insert(liar.end(), std::begin(bytes), std::end(bytes));
+  };
+  entry(256, 3, 4000);  // 4,000 x 4,000 pixels
+  entry(257, 3, 4000);
+  entry(273, 4, 50);  // one strip of a few bytes
+  liar.resize(60, 0x81);
+  const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> files = {
+      {"empty.tif", {}},
+      {"garbage.tif", std::vector<std::uint8_t>(300, 0x5A)},
+      {"liar.tif", liar},
+  };
+  std::vector<fs::path> paths;
+  for (const auto& [name, bytes] : files) {
+    paths.push_back(folder / name);
+    std::ofstream(paths.back(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+  return paths;
+}
+
+std::string UnreadableMessage(const fs::path& path) {
+  return "地図画像ファイル\n " + path.string() +
+         " \nが読み込めません。\n画像ファイルが壊れているか、形式が違います。";
+}
+
+TEST_F(MapViewTest, UnreadableSheetWithoutAPreviousOneReturnsToTheStartScreen) {
+  for (const fs::path& broken : BrokenSheets()) {
+    SCOPED_TRACE(broken.filename().string());
+    prompter_.Clear();
+    status_ = "loading";
+    OpenPath(broken);
+    EXPECT_FALSE(records_.view.sheetLoaded);
+    EXPECT_EQ(records_.view.drawPhase, kPhaseStartScreen);
+    EXPECT_EQ(records_.view.displayMode, DisplayMode::kWaiting);
+    EXPECT_TRUE(records_.sheet.imagePath.empty());
+    EXPECT_EQ(title_, " 表示地図の指定待ち");
+    EXPECT_EQ(status_, "　");
+    EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{UnreadableMessage(broken)});
+    const QImage shot = view_.viewport()->grab().toImage();
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
+    EXPECT_EQ(shot.pixel(centre.x() - 258, centre.y() - 50), qRgb(192, 192, 192));
+  }
+}
+
+TEST_F(MapViewTest, UnreadableSheetKeepsTheSheetShownBefore) {
+  const std::vector<fs::path> broken = BrokenSheets();
+  view_.resize(160, 120);
+  Settle();
+  OpenSheet("5339.tif");
+  ASSERT_TRUE(records_.view.sheetLoaded);
+  ViewState& v = records_.view;
+  v.displayMode = DisplayMode::kMagnified;
+  v.scale = 1;
+  v.imageOffsetX = v.imageOffsetY = 0;
+  v.zoomCentreX = records_.image.width / 3.0;
+  v.zoomCentreY = records_.image.height / 3.0;
+  v.drawPhase = kPhaseApply;
+  view_.Invalidate();
+  Settle();
+  const ViewState before = records_.view;
+  ASSERT_GT(view_.scrollPosition().x, 0);
+  const ScrollPoint scroll = view_.scrollPosition();
+  const QImage shown = view_.viewport()->grab().toImage();
+  for (const fs::path& file : broken) {
+    SCOPED_TRACE(file.filename().string());
+    prompter_.Clear();
+    status_ = "loading";
+    title_.clear();
+    OpenPath(file);
+    EXPECT_EQ(prompter_.Texts(), std::vector<std::string>{UnreadableMessage(file)});
+    EXPECT_TRUE(records_.view.sheetLoaded);
+    EXPECT_EQ(records_.view.displayMode, DisplayMode::kMagnified);
+    EXPECT_DOUBLE_EQ(records_.view.scale, before.scale);
+    EXPECT_EQ(view_.scrollPosition(), scroll);
+    EXPECT_EQ(records_.image.image_loaded, 1);
+    EXPECT_EQ(records_.sheet.imageFileName, "5339.tif");
+    EXPECT_EQ(title_, "5339.tif [sheet]");
+    EXPECT_EQ(status_, "　");
+    EXPECT_EQ(view_.viewport()->grab().toImage(), shown);
+  }
+  // The next readable sheet loads as usual.
+  prompter_.Clear();
+  OpenSheet("5339.tif");
   EXPECT_TRUE(prompter_.Texts().empty());
-  const QImage shot = view_.viewport()->grab().toImage();
-  EXPECT_EQ(shot.pixel(10, 10), qRgb(255, 255, 255));
+  EXPECT_EQ(records_.view.displayMode, DisplayMode::kWholeSheet);
 }
 
 TEST_F(MapViewTest, ZoomRectangleByMouseThenRightButtonAndPalette) {
