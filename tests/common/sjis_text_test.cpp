@@ -79,7 +79,9 @@ TEST(SjisText, WhatIconvDecodesAsCp932IsNeverMalformed) {
     }
     for (int second = 0; second < 256; ++second) {
       const std::string pair{static_cast<char>(first), static_cast<char>(second)};
-      if (Cp932ToUtf8(pair)) EXPECT_FALSE(FindMalformedCp932(pair)) << first << " " << second;
+      if (Cp932ToUtf8(pair)) {
+        EXPECT_FALSE(FindMalformedCp932(pair)) << first << " " << second;
+      }
     }
   }
 }
