@@ -206,9 +206,10 @@ bool IsThirdMeshCode(std::string_view code) {
 
 }  // namespace
 
-SearchIndex BuildSearchIndex(SelectionSession& session) {
+SearchIndex BuildSearchIndex(SelectionSession& session, std::optional<int> onlyKind) {
   SearchIndex index;
   for (int kind = kMapKind25000; kind <= kMapKind200000; ++kind) {
+    if (onlyKind && kind != *onlyKind) continue;
     const std::string folder = DataFolderOf(session.paths, kind);
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error)) continue;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,8 @@ struct SearchIndex {
 // current data folder, the others from theirs). The lists are built with the
 // selection dialogs' own builders region by region on a copy of the viewer's
 // catalogues, so nothing of the viewer changes; their messages are not
-// shown.
-SearchIndex BuildSearchIndex(SelectionSession& session);
+// shown. With `onlyKind`, the sheets of that kind alone.
+SearchIndex BuildSearchIndex(SelectionSession& session, std::optional<int> onlyKind = {});
 
 struct SearchMatch {
   std::size_t entry = 0;  // index into SearchIndex::entries

@@ -39,10 +39,10 @@ SelectionSession SearchCommands::Session() {
   return SelectionSession{paths_, catalogues_, records_.sheet, memory_, prompter_};
 }
 
-SearchIndex SearchCommands::BuildIndex() {
+SearchIndex SearchCommands::BuildIndex(std::optional<int> onlyKind) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SelectionSession session = Session();
-  SearchIndex index = BuildSearchIndex(session);
+  SearchIndex index = BuildSearchIndex(session, onlyKind);
   QApplication::restoreOverrideCursor();
   return index;
 }
@@ -82,7 +82,8 @@ bool SearchCommands::OpenRecent(const RecentSheet& sheet) {
                                   ? paths_.currentDataFolder
                                   : paths_.dataFolders[sheet.mapKind - 1];
   if (folder.empty() || folder != sheet.dataFolder) return false;
-  const SearchIndex index = BuildIndex();
+  // Only the sheet's own kind is listed: one list to look it up in.
+  const SearchIndex index = BuildIndex(sheet.mapKind);
   for (std::size_t i = 0; i < index.entries.size(); ++i) {
     const SearchEntry& e = index.entries[i];
     if (e.mapKind == sheet.mapKind && e.candidate.fileName == sheet.fileName &&

@@ -45,7 +45,8 @@ class SearchCommands : public QObject {
   bool OpenRecent(const RecentSheet& sheet);
 
  private:
-  SearchIndex BuildIndex();
+  // The sheets of every kind, or of `onlyKind`.
+  SearchIndex BuildIndex(std::optional<int> onlyKind = {});
   void RunDialog(const SearchIndex& index, const QString& text);
   // The open flow for one entry; false when the choice may be made again
   // (the OK action kept the dialog open).
