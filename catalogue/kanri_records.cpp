@@ -14,12 +14,11 @@
 namespace velmor {
 namespace {
 
-// Positions 0 .. N-1 of a line as NextKanriField takes them one after
-// another, so a short line repeats its last field. The commas are found
-// eight bytes at a time.
+// Cuts positions 0 .. N-1 of a line into `fields` and returns how many of
+// them the line has (at most N); the rest are left as they are. The commas
+// are found eight bytes at a time.
 template <std::size_t N>
-std::array<std::string_view, N> TakeFields(std::string_view line) {
-  std::array<std::string_view, N> fields;
+std::size_t CutFields(std::string_view line, std::array<std::string_view, N>& fields) {
   const char* const data = line.data();
   const std::size_t size = line.size();
   std::size_t taken = 0;
@@ -46,10 +45,17 @@ std::array<std::string_view, N> TakeFields(std::string_view line) {
   for (; taken < N && at < size; ++at) {
     if (data[at] == ',') cutAt(at);
   }
-  if (taken < N) {
-    fields[taken] = std::string_view(data + begin, size - begin);
-    for (std::size_t k = taken + 1; k < N; ++k) fields[k] = fields[taken];
-  }
+  if (taken < N) fields[taken++] = std::string_view(data + begin, size - begin);
+  return taken;
+}
+
+// Positions 0 .. N-1 of a line as NextKanriField takes them one after
+// another, so a short line repeats its last field.
+template <std::size_t N>
+std::array<std::string_view, N> TakeFields(std::string_view line) {
+  std::array<std::string_view, N> fields;
+  const std::size_t own = CutFields(line, fields);
+  for (std::size_t k = own; k < N; ++k) fields[k] = fields[own - 1];
   return fields;
 }
 
@@ -59,9 +65,8 @@ std::array<std::string_view, N> TakeFields(std::string_view line) {
 // field would be read as a value.
 template <std::size_t N>
 std::array<std::string_view, N> TakeOwnFields(std::string_view line) {
-  std::array<std::string_view, N> fields = TakeFields<N>(line);
-  const auto count = static_cast<std::size_t>(CountKanriSeparators(line)) + 1;
-  for (std::size_t i = count; i < N; ++i) fields[i] = {};
+  std::array<std::string_view, N> fields;
+  CutFields(line, fields);
   return fields;
 }
 
