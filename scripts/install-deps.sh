@@ -5,13 +5,14 @@ set -eu
 
 PACKAGES="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libtiff-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libtiff-dev libgdal-dev libexpat1-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n"
 # Building the Debian package (scripts/package.sh).
 PACKAGE_PACKAGES="dpkg-dev file"
 # Test oracles and the tools the tests drive.
 TEST_PACKAGES="clang-format libtiff-tools proj-bin nkf python3 python3-pil xvfb xauth
-  desktop-file-utils appstream mandoc man-db $PACKAGE_PACKAGES"
+  desktop-file-utils appstream mandoc man-db gdal-bin poppler-utils gpsbabel
+  geographiclib-tools clang libclang-rt-14-dev $PACKAGE_PACKAGES"
 
 case "${1:-}" in
   --run) WANTED="$PACKAGES" ;;
