@@ -1,12 +1,13 @@
 #include "catalogue/catalogue_loading.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/kanri_file.h"
 #include "catalogue/kanri_text.h"
-#include "common/sjis_text.h"
+#include "common/text_file.h"
 
 namespace velmor {
 
@@ -33,28 +34,30 @@ void LoadDataCatalogue(CDataKanri& catalogue, Index& index, const KanriSource& s
 
 namespace {
 
-// Reads one basic file: onLine(line) for every data line, returning whether
-// the line was kept, and onProgress with the fraction of the file read after
-// each line.
-template <typename OnLine, typename OnProgress>
-BasicFileState ReadBasicFile(const std::filesystem::path& path, OnLine&& onLine,
+// Reads one basic file: onRead(contents) once it is read, onLine(line) for
+// every data line, returning whether the line was kept, and onProgress with
+// the fraction of the file read after each line.
+template <typename OnRead, typename OnLine, typename OnProgress>
+BasicFileState ReadBasicFile(const std::filesystem::path& path, OnRead&& onRead, OnLine&& onLine,
                              OnProgress&& onProgress) {
-  if (!ResolveNoCase(path)) return BasicFileState::kMissing;
-  const std::optional<std::string> contents = ReadWholeFile(path);
+  const std::optional<std::filesystem::path> resolved = ResolveNoCase(path);
+  if (!resolved) return BasicFileState::kMissing;
+  const std::optional<std::string> contents = ReadFileBytes(*resolved);
   if (!contents) return BasicFileState::kNotRead;
-  std::vector<std::size_t> ends;
-  const std::vector<std::string_view> lines = SplitFileLines(*contents, &ends);
+  onRead(std::string_view(*contents));
   const double length = contents->empty() ? 1.0 : static_cast<double>(contents->size());
+  FileLines lines(*contents);
+  std::string_view line;
+  if (!lines.Next(line)) return BasicFileState::kRead;  // no header either
   bool whole = true;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
+  while (lines.Next(line)) {
     // A line cut to the buffer would be written back cut.
-    const std::string_view raw(contents->data() + ends[i - 1], ends[i] - ends[i - 1]);
-    if (StripLineEnd(raw).size() != lines[i].size()) {
+    if (lines.cut()) {
       whole = false;
-    } else if (!lines[i].empty() && !onLine(lines[i])) {
+    } else if (!line.empty() && !onLine(line)) {
       whole = false;
     }
-    onProgress(static_cast<double>(ends[i]) / length);
+    onProgress(static_cast<double>(lines.offset()) / length);
   }
   return whole ? BasicFileState::kRead : BasicFileState::kNotRead;
 }
@@ -84,11 +87,11 @@ BasicLoadResult LoadBasicManagementFiles(ProgramCatalogues& catalogues,
   };
   // Records that no sheet-name row lists are kept but offer no region.
   RegionSet unlisted;
-  auto addTo = [&](CKanri2k& catalogue, KANRI2K (*parse)(std::string_view)) {
+  auto addTo = [&](CKanri2k& catalogue, LineLayout layout) {
     RegionSet& regions =
         result.sheetNames == BasicFileState::kMissing ? unlisted : catalogues.regions;
-    return [&catalogues, &catalogue, &regions, &lookup, parse](std::string_view line) {
-      if (AddRecord(catalogue.Records(), regions, parse(line), lookup, CornerDatum::kWorld)) {
+    return [&catalogues, &catalogue, &regions, &lookup, layout](std::string_view line) {
+      if (AddRecordLine(catalogue.Records(), regions, line, layout, lookup, CornerDatum::kWorld)) {
         return true;
       }
       ++catalogues.skipped;
@@ -96,24 +99,33 @@ BasicLoadResult LoadBasicManagementFiles(ProgramCatalogues& catalogues,
     };
   };
 
+  const auto readAsItIs = [](std::string_view) {};
   result.sheetNames = ReadBasicFile(
       programFolder / "kanri2ktn.csv",
+      // Room for a row per line at once: rows moved as the list grows would
+      // cost more than counting the lines.
+      [&](std::string_view contents) {
+        catalogues.sheetNames.Reserve(
+            static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')));
+      },
       [&](std::string_view line) {
-        KANRI2KTN row = ParseSheetNameRow(line);
-        if (!HashArray::BucketIndexOf(row.fileName)) {
-          ++catalogues.skipped;
-          return false;
+        if (catalogues.sheetNames.AppendBuilt([line](KANRI2KTN& row) {
+              ReadSheetNameRow(line, row);
+              return HashArray::BucketIndexOf(row.fileName).has_value();
+            })) {
+          return true;
         }
-        catalogues.sheetNames.Append(std::move(row));
-        return true;
+        ++catalogues.skipped;
+        return false;
       },
       report(0, 40));
   progress.store(30);
-  result.newFrame = ReadBasicFile(programFolder / "kanri2kw.csv",
-                                  addTo(catalogues.newFrame, ParseNewFrameLine), report(30, 30));
+  result.newFrame =
+      ReadBasicFile(programFolder / "kanri2kw.csv", readAsItIs,
+                    addTo(catalogues.newFrame, LineLayout::kNewFrame), report(30, 30));
   progress.store(70);
-  result.oldFrame = ReadBasicFile(programFolder / "kanri2kn.csv",
-                                  addTo(catalogues.oldFrame, ParseOldFrameLine), [](double) {});
+  result.oldFrame = ReadBasicFile(programFolder / "kanri2kn.csv", readAsItIs,
+                                  addTo(catalogues.oldFrame, LineLayout::kOldFrame), [](double) {});
   result.skipped = catalogues.skipped;
   progress.store(100);
   return result;

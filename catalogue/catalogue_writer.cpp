@@ -16,14 +16,17 @@ std::string HeaderLine(const ProfileFile& velmorIni, const char* key, std::size_
   return velmorIni.GetString(kHeaderSection, key, "", bufferSize) + "\n";
 }
 
-WriteOutcome Replace(const std::filesystem::path& target, const std::string& contents,
-                     const std::string& messageUtf8) {
+// A folder that takes no new file (missing, read-only) is skipped silently.
+std::string FailureMessageFor(const std::filesystem::path& target, std::string messageUtf8) {
   const std::filesystem::path folder = target.parent_path();
-  // A folder that takes no new file (missing, read-only) is skipped silently.
-  if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
-    return {WriteVerdict::kNotCreated, {}};
+  return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0 ? messageUtf8 : "";
+}
+
+WriteOutcome Replace(const GroupedFile& file) {
+  if (file.failureMessage.empty()) return {WriteVerdict::kNotCreated, {}};
+  if (WriteFileAtomically(file.target, file.bytes)) {
+    return {WriteVerdict::kWriteFailed, file.failureMessage};
   }
-  if (WriteFileAtomically(target, contents)) return {WriteVerdict::kWriteFailed, messageUtf8};
   return {};
 }
 
@@ -45,16 +48,28 @@ std::string CatalogueFileContents(const CKanri2k& catalogue, const ProfileFile& 
   return contents;
 }
 
+GroupedFile SheetNameFileWrite(const CKanri2ktn& rows, const std::filesystem::path& programFolder,
+                               const ProfileFile& velmorIni) {
+  const std::filesystem::path target = programFolder / "kanri2ktn.csv";
+  return {target, SheetNameFileContents(rows, velmorIni),
+          FailureMessageFor(target, "基本管理ファイル(KANRI2KTN.CSV)を更新できませんでした。")};
+}
+
+GroupedFile CatalogueFileWrite(const CKanri2k& catalogue, const std::filesystem::path& target,
+                               const ProfileFile& velmorIni) {
+  return {target, CatalogueFileContents(catalogue, velmorIni),
+          FailureMessageFor(target, "基本管理ファイル(" + target.filename().string() +
+                                        ")を更新できませんでした。")};
+}
+
 WriteOutcome WriteSheetNameFile(const CKanri2ktn& rows, const std::filesystem::path& programFolder,
                                 const ProfileFile& velmorIni) {
-  return Replace(programFolder / "kanri2ktn.csv", SheetNameFileContents(rows, velmorIni),
-                 "基本管理ファイル(KANRI2KTN.CSV)を更新できませんでした。");
+  return Replace(SheetNameFileWrite(rows, programFolder, velmorIni));
 }
 
 WriteOutcome WriteCatalogueFile(const CKanri2k& catalogue, const std::filesystem::path& target,
                                 const ProfileFile& velmorIni) {
-  return Replace(target, CatalogueFileContents(catalogue, velmorIni),
-                 "基本管理ファイル(" + target.filename().string() + ")を更新できませんでした。");
+  return Replace(CatalogueFileWrite(catalogue, target, velmorIni));
 }
 
 }  // namespace velmor

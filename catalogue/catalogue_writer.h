@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/catalogues.h"
+#include "common/atomic_file.h"
 #include "common/profile_file.h"
 
 namespace velmor {
@@ -33,6 +34,15 @@ std::string SheetNameFileContents(const CKanri2ktn& rows, const ProfileFile& vel
 // enumeration order: its source line, or for a record of frame type 0 the
 // kanri2kn.csv line built from it.
 std::string CatalogueFileContents(const CKanri2k& catalogue, const ProfileFile& velmorIni);
+
+// programFolder/kanri2ktn.csv and kanri2kw.csv or kanri2kn.csv (`target`)
+// as they are written back, for a write together with files that belong to
+// them. The failure message is empty when the folder takes no new file: that
+// write is skipped silently.
+GroupedFile SheetNameFileWrite(const CKanri2ktn& rows, const std::filesystem::path& programFolder,
+                               const ProfileFile& velmorIni);
+GroupedFile CatalogueFileWrite(const CKanri2k& catalogue, const std::filesystem::path& target,
+                               const ProfileFile& velmorIni);
 
 // Replaces programFolder/kanri2ktn.csv. On a write failure the message is
 // "基本管理ファイル(KANRI2KTN.CSV)を更新できませんでした。".

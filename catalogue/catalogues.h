@@ -21,13 +21,17 @@ using RegionSet = std::set<std::int32_t>;
 enum class LineLayout {
   kNewFrame,  // kanri2kw.csv
   kOldFrame,  // kanri2kn.csv
-  kKanri,     // kanri.csv, kanri2k.csv
+  kKanri,     // kanri.csv, kanri2k.csv, kept as the data-folder catalogue keeps them
 };
 
 // Adds a parsed record to a catalogue: derived values, the region set, and
 // the table. False (nothing stored) when its file name has no bucket.
 bool AddRecord(HashArray& table, RegionSet& regions, KANRI2K record, const ShiftLookup& lookup,
                CornerDatum datum);
+// The same for a data line, parsed with `layout` into a record made where
+// the table keeps it.
+bool AddRecordLine(HashArray& table, RegionSet& regions, std::string_view line, LineLayout layout,
+                   const ShiftLookup& lookup, CornerDatum datum);
 
 class CDataKanri {
  public:

@@ -1,10 +1,11 @@
 #include "catalogue/derived_values.h"
 
-#include <memory>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include "common/leading_number.h"
@@ -26,9 +27,19 @@ std::int32_t Whole(double value) { return static_cast<std::int32_t>(std::trunc(v
 }  // namespace
 
 ShiftLookup IndexedShiftLookup(ShiftLookupSettings settings, ParameterFileCache& cache) {
-  auto batch = std::make_shared<const ShiftLookupBatch>(std::move(settings), cache);
-  return [batch](std::string_view fullCode, std::string_view shortCode, GeoSeconds corner1) {
-    return batch->Lookup(fullCode, shortCode, corner1).shifts;
+  // The batch is made at the first lookup: a load without records (a
+  // program folder without kanri2kw.csv and kanri2kn.csv) reads no
+  // parameter file at all.
+  struct LazyBatch {
+    ShiftLookupSettings settings;
+    ParameterFileCache& cache;
+    std::once_flag made;
+    std::optional<ShiftLookupBatch> batch;
+  };
+  auto lazy = std::make_shared<LazyBatch>(std::move(settings), cache);
+  return [lazy](std::string_view fullCode, std::string_view shortCode, GeoSeconds corner1) {
+    std::call_once(lazy->made, [&lazy] { lazy->batch.emplace(lazy->settings, lazy->cache); });
+    return lazy->batch->Lookup(fullCode, shortCode, corner1).shifts;
   };
 }
 

@@ -98,27 +98,35 @@ bool HashArray::Insert(const KANRI2K& record) {
 }
 
 bool HashArray::Insert(KANRI2K&& record) {
-  Bucket* bucket = BucketHolding(record.fileName);
+  if (BucketHolding(record.fileName) == nullptr) return false;
+  Records staged;
+  staged.push_back(std::move(record));
+  return Place(staged);
+}
+
+bool HashArray::Place(Records& staged) {
+  const Records::iterator node = staged.begin();
+  Bucket* bucket = BucketHolding(node->fileName);
   if (bucket == nullptr) return false;
   Records& records = bucket->records;
-  const auto entry = bucket->byName.find(record.fileName);
+  const auto entry = bucket->byName.find(node->fileName);
   const bool named = entry != bucket->byName.end();
-  if (record.displayFlag != 0 && named) {
+  // Splicing moves the list node itself: `node` then points into the bucket.
+  if (node->displayFlag != 0 && named) {
     // Before the first record of the name: the new first one, and the first
     // displayed one when it is displayed.
     FirstOfName& firsts = entry->second;
-    const bool displayed = record.displayFlag == 1;
-    firsts.first = records.insert(firsts.first, std::move(record));
-    if (displayed) firsts.displayed = firsts.first;
-  } else if (record.displayFlag == 0 && named && entry->second.displayed != records.end()) {
+    records.splice(firsts.first, staged, node);
+    firsts.first = node;
+    if (node->displayFlag == 1) firsts.displayed = node;
+  } else if (node->displayFlag == 0 && named && entry->second.displayed != records.end()) {
     // Just after the first displayed record of the name.
-    records.insert(std::next(entry->second.displayed), std::move(record));
+    records.splice(std::next(entry->second.displayed), staged, node);
   } else {
-    records.push_back(std::move(record));
-    const auto last = std::prev(records.end());
+    records.splice(records.end(), staged, node);
     if (!named) {
-      bucket->byName.emplace(last->fileName,
-                             FirstOfName{last, last->displayFlag == 1 ? last : records.end()});
+      bucket->byName.emplace(node->fileName,
+                             FirstOfName{node, node->displayFlag == 1 ? node : records.end()});
     }
   }
   ++count_;

@@ -40,6 +40,15 @@ class HashArray {
   // stored, the record left as it was) when the file name has no bucket.
   bool Insert(KANRI2K&& record);
   bool Insert(const KANRI2K& record);
+  // Builds a record where it is kept and stores it as Insert does: build
+  // fills a default record and returns whether to keep it. False (nothing
+  // stored) when build declines or the file name has no bucket.
+  template <typename Build>
+  bool InsertBuilt(Build&& build) {
+    Records staged;
+    if (!build(staged.emplace_back())) return false;
+    return Place(staged);
+  }
 
   // Lookups by exact file name and both name keys (-1 for none): a copy of
   // the record (an empty record when there is none), the stored record itself
@@ -90,6 +99,10 @@ class HashArray {
     Records::const_iterator Find(std::string_view fileName, std::int16_t nameKey1,
                                  std::int16_t nameKey2) const;
   };
+
+  // Moves the one record of `staged` into its place; false (left in
+  // `staged`) when its file name has no bucket.
+  bool Place(Records& staged);
 
   // The bucket a file name belongs in; nullptr when it has none.
   Bucket* BucketHolding(std::string_view fileName);

@@ -23,9 +23,8 @@ class Fields {
   std::string Text(int position) const { return std::string((*this)[position]); }
   CornerTexts Corners(int first) const {
     CornerTexts corners;
-    for (int i = 0; i < 24; ++i) {
-      corners.parts[static_cast<std::size_t>(i)] =
-          std::string(CutToByteWidth((*this)[first + i], kCornerSlotBytes));
+    for (std::size_t i = 0; i < corners.parts.size(); ++i) {
+      corners.parts[i].assign((*this)[first + static_cast<int>(i)]);
     }
     return corners;
   }

@@ -77,15 +77,8 @@ using RecordFields = std::array<std::string_view, kRecordPositions>;
 template <std::size_t N>
 void FillCorners(CornerTexts& corners, const std::array<std::string_view, N>& fields,
                  std::size_t first) {
-  for (std::size_t i = 0; i < corners.parts.size(); ++i) {
-    const std::string_view field = fields[first + i];
-    // A field within the slot is kept whole; only a longer one needs the cut.
-    corners.parts[i].assign(
-        field.size() <= kCornerSlotBytes ? field : CutToByteWidth(field, kCornerSlotBytes));
-  }
+  for (std::size_t i = 0; i < corners.parts.size(); ++i) corners.parts[i].assign(fields[first + i]);
 }
-
-std::string Text(std::string_view field) { return std::string(field); }
 
 // The field at `position` into `out`, empty for a field the layout does not
 // have.
@@ -112,6 +105,13 @@ void ReadTexts(KANRI2K& r, const RecordFields& f, const KanriLayout& at) {
 
 }  // namespace
 
+void CornerSlot::assign(std::string_view text) {
+  // A text within the slot is kept whole; only a longer one needs the cut.
+  if (text.size() > kCornerSlotBytes) text = CutToByteWidth(text, kCornerSlotBytes);
+  text.copy(bytes_.data(), text.size());
+  size_ = static_cast<std::uint8_t>(text.size());
+}
+
 double CornerTexts::LatitudeSeconds(int corner) const {
   const std::size_t base = static_cast<std::size_t>(corner) * 6;
   return DmsToSeconds(parts[base], parts[base + 1], parts[base + 2]);
@@ -122,10 +122,9 @@ double CornerTexts::LongitudeSeconds(int corner) const {
   return DmsToSeconds(parts[base], parts[base + 1], parts[base + 2]);
 }
 
-KANRI2K ParseNewFrameLine(std::string_view line) {
+void ReadNewFrameLine(std::string_view line, KANRI2K& r) {
   constexpr const KanriLayout& at = kLayoutNewFrame;
   const RecordFields f = TakeFields<kRecordPositions>(line);
-  KANRI2K r;
   r.sourceLine.assign(line);
   r.frameType = 1;
   r.fileName.assign(f[at.fileName]);
@@ -139,13 +138,11 @@ KANRI2K ParseNewFrameLine(std::string_view line) {
   FillCorners(r.corners, f, at.blocks.corners);
   r.sheetCode.assign(f[at.sheetCode]);
   r.fileCreationDate.assign(f[at.fileCreationDate]);
-  return r;
 }
 
-KANRI2K ParseOldFrameLine(std::string_view line) {
+void ReadOldFrameLine(std::string_view line, KANRI2K& r) {
   constexpr const KanriLayout& at = kLayoutOldFrame;
   const RecordFields f = TakeFields<kRecordPositions>(line);
-  KANRI2K r;
   r.sourceLine.assign(line);
   r.frameType = 2;
   r.fileName.assign(f[at.fileName]);
@@ -154,26 +151,41 @@ KANRI2K ParseOldFrameLine(std::string_view line) {
   FillCorners(r.corners, f, at.blocks.corners);
   r.sheetCode.assign(f[at.sheetCode]);
   r.fileCreationDate.assign(f[at.fileCreationDate]);
-  return r;
 }
 
-KANRI2K ParseKanriLine(std::string_view line, KanriLineUse use) {
+void ReadKanriLine(std::string_view line, KanriLineUse use, KANRI2K& r) {
   constexpr const KanriLayout& at = kLayoutKanri25000;
   const RecordFields f = TakeFields<kRecordPositions>(line);
-  KANRI2K r;
   r.sourceLine.assign(line);
   r.fileName.assign(f[at.fileName]);
   r.displayFlag = 1;
   FillCorners(r.corners, f, at.blocks.corners);
   if (use == KanriLineUse::kDataFolder) {
     r.frameType = 2;
-    return r;
+    return;
   }
   r.frameType = 0;
   r.sheetCode = r.fileName;
   ReadTexts(r, f, at);
   // Absent from kanri.csv: its last field repeated would be read as the date.
-  r.fileCreationDate = Text(TakeOwnFields<at.fileCreationDate + 1>(line)[at.fileCreationDate]);
+  r.fileCreationDate.assign(TakeOwnFields<at.fileCreationDate + 1>(line)[at.fileCreationDate]);
+}
+
+KANRI2K ParseNewFrameLine(std::string_view line) {
+  KANRI2K r;
+  ReadNewFrameLine(line, r);
+  return r;
+}
+
+KANRI2K ParseOldFrameLine(std::string_view line) {
+  KANRI2K r;
+  ReadOldFrameLine(line, r);
+  return r;
+}
+
+KANRI2K ParseKanriLine(std::string_view line, KanriLineUse use) {
+  KANRI2K r;
+  ReadKanriLine(line, use, r);
   return r;
 }
 
@@ -239,26 +251,30 @@ std::string RewriteAsOldFrameLine(const KANRI2K& tokyoRecord, const CornerShifts
   return OldFrameLineOf(tokyoRecord, &tokyoToWorld);
 }
 
-KANRI2KTN ParseSheetNameRow(std::string_view line) {
+void ReadSheetNameRow(std::string_view line, KANRI2KTN& row) {
   constexpr const SheetNameLayout& at = kLayoutSheetNameList;
   // A short line's missing fields are empty: its last field repeated into
   // them would be written back up to thirteen times, past the line buffer.
   const std::array<std::string_view, at.fieldCount> f = TakeOwnFields<at.fieldCount>(line);
-  KANRI2KTN row;
   row.frameType = ReadInt16(f[at.frameType]);
-  row.fileName = Text(f[at.fileName]);
+  row.fileName.assign(f[at.fileName]);
   row.displayFlag = ReadInt16(f[at.displayFlag]);
   row.nameKey1 = ReadNameKey(f[at.nameKey1]);
   row.nameKey2 = ReadNameKey(f[at.nameKey2]);
-  row.name = Text(f[at.names[0]]);
-  row.name2 = Text(f[at.names[1]]);
-  row.name3 = Text(f[at.names[2]]);
-  row.name4 = Text(f[at.names[3]]);
-  row.sheetCode = Text(f[at.sheetCode]);
-  row.mapKindText = Text(f[at.mapKindText]);
-  row.recordedNote = Text(f[at.recordedNote]);
-  row.recordedFolder = Text(f[at.recordedFolder]);
-  row.publicationDate = Text(f[at.publicationDate]);
+  row.name.assign(f[at.names[0]]);
+  row.name2.assign(f[at.names[1]]);
+  row.name3.assign(f[at.names[2]]);
+  row.name4.assign(f[at.names[3]]);
+  row.sheetCode.assign(f[at.sheetCode]);
+  row.mapKindText.assign(f[at.mapKindText]);
+  row.recordedNote.assign(f[at.recordedNote]);
+  row.recordedFolder.assign(f[at.recordedFolder]);
+  row.publicationDate.assign(f[at.publicationDate]);
+}
+
+KANRI2KTN ParseSheetNameRow(std::string_view line) {
+  KANRI2KTN row;
+  ReadSheetNameRow(line, row);
   return row;
 }
 

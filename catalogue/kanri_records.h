@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,11 +16,30 @@ namespace velmor {
 // Widest corner text kept per degree, minute or second slot, in bytes.
 inline constexpr std::size_t kCornerSlotBytes = 9;
 
+// One degree, minute or second text of a corner, held in the record itself:
+// at most kCornerSlotBytes bytes, a longer text cut on a character boundary.
+class CornerSlot {
+ public:
+  CornerSlot() = default;
+  explicit CornerSlot(std::string_view text) { assign(text); }
+
+  void assign(std::string_view text);
+  std::string_view text() const { return {bytes_.data(), size_}; }
+  operator std::string_view() const { return text(); }
+
+  friend bool operator==(const CornerSlot& a, const CornerSlot& b) { return a.text() == b.text(); }
+  friend bool operator==(const CornerSlot& a, std::string_view b) { return a.text() == b; }
+
+ private:
+  std::array<char, kCornerSlotBytes> bytes_{};
+  std::uint8_t size_ = 0;
+};
+
 // The four corners (NW, SW, SE, NE) as written in a record: per corner the
 // latitude degrees, minutes, seconds, then the longitude degrees, minutes,
 // seconds, so slot 6 * corner + 3 * (longitude ? 1 : 0) + part.
 struct CornerTexts {
-  std::array<std::string, 24> parts;
+  std::array<CornerSlot, 24> parts;
 
   double LatitudeSeconds(int corner) const;   // corner 0..3
   double LongitudeSeconds(int corner) const;  // corner 0..3
@@ -67,6 +87,12 @@ KANRI2K ParseNewFrameLine(std::string_view line);                 // kanri2kw.cs
 KANRI2K ParseOldFrameLine(std::string_view line);                 // kanri2kn.csv, kanri2kn_all.csv
 KANRI2K ParseKanriLine(std::string_view line, KanriLineUse use);  // kanri.csv, kanri2k.csv
 
+// The same into a default record that already sits where it is kept, so
+// that a load copies no record.
+void ReadNewFrameLine(std::string_view line, KANRI2K& record);
+void ReadOldFrameLine(std::string_view line, KANRI2K& record);
+void ReadKanriLine(std::string_view line, KanriLineUse use, KANRI2K& record);
+
 // The kanri2kn.csv line (65 fields) that stands for a kanri.csv or
 // kanri2k.csv record: the record's sourceLine rearranged, with its sheetCode
 // at position 53 and its fileCreationDate at position 62.
@@ -98,6 +124,8 @@ struct KANRI2KTN {
 // One kanri2ktn.csv data line (14 fields taken with NextKanriField; fields
 // the line does not have are empty).
 KANRI2KTN ParseSheetNameRow(std::string_view line);
+// The same into a default row that already sits where it is kept.
+void ReadSheetNameRow(std::string_view line, KANRI2KTN& row);
 
 // The line written for a row: "%d,%s,%d,%s,...\n" with frame type 0 written
 // as 2 and name keys -1 as empty fields.

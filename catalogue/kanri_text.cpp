@@ -167,18 +167,25 @@ bool IsPlainFileName(std::string_view name) {
   return name.find('\0') == std::string_view::npos && name.find('/') == std::string_view::npos;
 }
 
+bool FileLines::Next(std::string_view& line) {
+  if (offset_ >= contents_.size()) return false;
+  const std::size_t end = contents_.find('\n', offset_);
+  const std::size_t next = end == std::string_view::npos ? contents_.size() : end + 1;
+  line = StripLineEnd(contents_.substr(offset_, next - offset_));
+  cut_ = line.size() > maxLineBytes_;
+  if (cut_) line = CutToByteWidth(line, maxLineBytes_);
+  offset_ = next;
+  return true;
+}
+
 std::vector<std::string_view> SplitFileLines(std::string_view contents,
                                              std::vector<std::size_t>* offsets,
                                              std::size_t maxLineBytes) {
   std::vector<std::string_view> lines;
-  std::size_t begin = 0;
-  while (begin < contents.size()) {
-    std::size_t end = contents.find('\n', begin);
-    const std::size_t next = end == std::string_view::npos ? contents.size() : end + 1;
-    std::string_view line = StripLineEnd(contents.substr(begin, next - begin));
-    lines.push_back(line.size() <= maxLineBytes ? line : CutToByteWidth(line, maxLineBytes));
-    if (offsets != nullptr) offsets->push_back(next);
-    begin = next;
+  FileLines reader(contents, maxLineBytes);
+  for (std::string_view line; reader.Next(line);) {
+    lines.push_back(line);
+    if (offsets != nullptr) offsets->push_back(reader.offset());
   }
   return lines;
 }

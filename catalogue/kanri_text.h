@@ -64,9 +64,29 @@ long EraDateNumber(std::string_view eraDate);
 // "/" or "\" (as characters, not as second bytes), no "..", no NUL byte.
 bool IsPlainFileName(std::string_view name);
 
-// The lines of a file's contents: line ends (LF or CR LF) removed, each line
-// cut to kMaxKanriLineBytes bytes on a character boundary (the rest of an
-// overlong line is dropped, never read as a line of its own). `offsets`
+// The lines of a file's contents one after another: line ends (LF or CR LF)
+// removed, each line cut to `maxLineBytes` bytes on a character boundary
+// (the rest of an overlong line is dropped, never read as a line of its own).
+class FileLines {
+ public:
+  explicit FileLines(std::string_view contents, std::size_t maxLineBytes = kMaxKanriLineBytes)
+      : contents_(contents), maxLineBytes_(maxLineBytes) {}
+
+  // The next line; false after the last one.
+  bool Next(std::string_view& line);
+  // The byte offset just past the line last given, its line end included.
+  std::size_t offset() const { return offset_; }
+  // Whether the line last given was cut.
+  bool cut() const { return cut_; }
+
+ private:
+  std::string_view contents_;
+  std::size_t maxLineBytes_;
+  std::size_t offset_ = 0;
+  bool cut_ = false;
+};
+
+// All lines of a file's contents as FileLines gives them. `offsets`
 // receives, when given, the byte offset just past each line.
 std::vector<std::string_view> SplitFileLines(std::string_view contents,
                                              std::vector<std::size_t>* offsets = nullptr,

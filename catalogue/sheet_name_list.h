@@ -25,6 +25,15 @@ class SheetNameRows {
   const KANRI2KTN& RowAt(std::size_t i) const { return rows_.at(i); }
   const std::vector<KANRI2KTN>& Rows() const { return rows_; }
   void Append(KANRI2KTN row) { rows_.push_back(std::move(row)); }
+  void Reserve(std::size_t rows) { rows_.reserve(rows); }
+  // Builds a row at the end, where it is kept: build fills a default row
+  // and returns whether to keep it.
+  template <typename Build>
+  bool AppendBuilt(Build&& build) {
+    if (build(rows_.emplace_back())) return true;
+    rows_.pop_back();
+    return false;
+  }
   void Clear() { rows_.clear(); }
 
  protected:

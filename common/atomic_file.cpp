@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <deque>
+#include <utility>
 
 #include "common/file_faults.h"
 
@@ -179,7 +181,7 @@ std::error_code AtomicOutputFile::Finish() {
   return {};
 }
 
-std::error_code AtomicOutputFile::Rename(bool replace) {
+std::error_code AtomicOutputFile::RenameIntoPlace(bool replace) {
   if (const std::error_code error = Finish()) return error;
   finished_ = false;
   if (inPlace_) return {};
@@ -191,7 +193,12 @@ std::error_code AtomicOutputFile::Rename(bool replace) {
     return error;
   }
   temp_.clear();
-  return SyncFolder(target_.parent_path());
+  return {};
+}
+
+std::error_code AtomicOutputFile::Rename(bool replace) {
+  if (const std::error_code error = RenameIntoPlace(replace)) return error;
+  return inPlace_ ? std::error_code{} : SyncFolder(target_.parent_path());
 }
 
 std::error_code AtomicOutputFile::Commit() { return Rename(true); }
@@ -204,6 +211,38 @@ std::error_code WriteFileAtomically(const std::filesystem::path& target, std::st
   if (!error) error = file.Write(bytes.data(), bytes.size());
   if (!error) error = file.Commit();
   return error;
+}
+
+std::vector<std::string> ReplaceFilesTogether(const std::vector<GroupedFile>& files) {
+  std::deque<AtomicOutputFile> staged;  // neither copied nor moved
+  for (const GroupedFile& file : files) {
+    AtomicOutputFile& output = staged.emplace_back();
+    std::error_code error = output.Open(file.target);
+    if (!error) error = output.Write(file.bytes.data(), file.bytes.size());
+    if (!error) error = output.Finish();
+    if (error) {
+      staged.clear();  // removes the temporaries written so far
+      break;
+    }
+  }
+  // The renames follow each other with nothing in between that may wait
+  // on the disk; the folders are synced after the last.
+  std::size_t renamed = 0;
+  while (renamed < staged.size() && !staged[renamed].RenameIntoPlace(true)) ++renamed;
+  std::vector<std::pair<std::filesystem::path, bool>> folders;  // each synced once
+  const auto folderSynced = [&folders](const std::filesystem::path& folder) {
+    for (const auto& [known, synced] : folders) {
+      if (known == folder) return synced;
+    }
+    return folders.emplace_back(folder, !SyncFolder(folder)).second;
+  };
+  std::vector<std::string> messages;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const bool replaced =
+        i < renamed && (staged[i].inPlace_ || folderSynced(staged[i].target_.parent_path()));
+    if (!replaced && !files[i].failureMessage.empty()) messages.push_back(files[i].failureMessage);
+  }
+  return messages;
 }
 
 }  // namespace velmor

@@ -15,8 +15,29 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace velmor {
+
+// One of files that belong together, with what the user is told when it is
+// not replaced (nothing when empty).
+struct GroupedFile {
+  std::filesystem::path target;
+  std::string bytes;
+  std::string failureMessage;
+};
+
+// Replaces files that belong together, so that a reader finds the files of
+// one run. POSIX has no rename of several files at once; the closest it
+// allows is this: every file is written, synced and closed under its
+// temporary name first, and a failure there replaces none of them; then
+// they are renamed into place in their order, one right after the other,
+// and only then are their folders synced. A reader sees all old files or
+// all new ones, except in the instant between two renames; a failed rename
+// stops the renames, leaving the files before it new.
+// Returns the messages of the files not replaced, or replaced without their
+// folder synced, in their order.
+std::vector<std::string> ReplaceFilesTogether(const std::vector<GroupedFile>& files);
 
 // A file written piece by piece under a temporary name in its folder and
 // renamed over the target only once every byte is written and synced.
@@ -44,7 +65,11 @@ class AtomicOutputFile {
   const std::string& temporaryPath() const { return temp_; }
 
  private:
+  friend std::vector<std::string> ReplaceFilesTogether(const std::vector<GroupedFile>& files);
+
   void Discard();
+  // Renames the finished file over the target, without syncing the folder.
+  std::error_code RenameIntoPlace(bool replace);
   std::error_code Rename(bool replace);
 
   int fd_ = -1;

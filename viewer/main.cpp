@@ -50,6 +50,7 @@ int main(int argc, char* argv[]) {
 
   // The program folder becomes the current directory: path.dat and the
   // colour tables are read relative to it.
+  std::optional<velmor::ProfileFile> velmorIni;  // when choosing the folder read it
   {
     velmor::QtPrompter qtPrompter(nullptr, velmor::CMainFrame::ProgramTitle());
     velmor::Prompter& startPrompter = qtPrompter;
@@ -57,7 +58,7 @@ int main(int argc, char* argv[]) {
         {velmor::ProcessProgramFolderPlaces(
             arguments.folder,
             {VELMOR_BIN_TO_DEFAULTS, VELMOR_BUILD_PROGRAM_DIR, VELMOR_BUILD_DEFAULTS})},
-        startPrompter);
+        startPrompter, &velmorIni);
     if (!folder) return 1;
     std::error_code error;
     std::filesystem::current_path(*folder, error);
@@ -75,10 +76,12 @@ int main(int argc, char* argv[]) {
   // Before the session manager ends the desktop session.
   QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &viewer,
                    [&viewer](QSessionManager&) { viewer.Shutdown(); });
-  viewer.Start();
+  if (arguments.seamless) viewer.StartInSeamless();
+  viewer.Start(velmorIni ? &*velmorIni : nullptr);
   if (viewer.shutDown()) return 0;       // a signal ended start-up
   if (viewer.exitRequested()) return 1;  // no image memory
   if (arguments.open) viewer.OpenAtStart(*arguments.open);
+  if (!arguments.gpsFiles.empty()) viewer.OpenGpsFilesAtStart(arguments.gpsFiles);
   const int result = QApplication::exec();
   viewer.Shutdown(/*interactive=*/true);
   return result;

@@ -211,5 +211,35 @@ BENCHMARK(BM_RenderMagnified1920x1080)
     ->Arg(35)
     ->Unit(benchmark::kMicrosecond);
 
+// The same window (1920 x 1080 window pixels) on a screen of two device
+// pixels per window pixel: 3840 x 2160 device pixels are rendered.
+void BM_RenderWholeSheet1920x1080AtRatio2(benchmark::State& state) {
+  const WindowFit fit = FitToWindow(kWidth, kHeight, 1920, 1080);
+  MapViewParams view;
+  view.mode = DisplayMode::kWholeSheet;
+  view.scale = fit.scale;
+  view.image_offset_x = fit.offset_x;
+  view.image_offset_y = fit.offset_y;
+  view.client_width = 1920;
+  view.client_height = 1080;
+  view.device_pixel_ratio = 2;
+  RenderFrames(state, view);
+}
+BENCHMARK(BM_RenderWholeSheet1920x1080AtRatio2)->Unit(benchmark::kMicrosecond);
+
+// Scale 2: one image pixel to one device pixel (direct 1:1 in device pixels).
+void BM_RenderDeviceFullResolution1920x1080AtRatio2(benchmark::State& state) {
+  MapViewParams view;
+  view.mode = DisplayMode::kMagnified;
+  view.scale = 2;
+  view.client_width = 1920;
+  view.client_height = 1080;
+  view.scroll_x = 500;
+  view.scroll_y = 500;
+  view.device_pixel_ratio = 2;
+  RenderFrames(state, view);
+}
+BENCHMARK(BM_RenderDeviceFullResolution1920x1080AtRatio2)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace velmor

@@ -5,15 +5,12 @@
 // kanri2kn.csv part are also stored as kanri.csv lines, as an import of an
 // old data folder stores them, with a datum shift.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,24 +19,16 @@
 #include "catalogue/catalogue_writer.h"
 #include "catalogue/kanri_text.h"
 #include "catalogue/region_merge.h"
+#include "fuzz/support/fuzz_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace velmor;
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::string name = (fs::temp_directory_path() / "velmor-round-trip-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) std::abort();
-    return fs::path(name);
-  }();
-  return folder;
-}
+const fs::path& Folder() { return fuzzing::FuzzFolder(); }
 
-void Write(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+void Write(const fs::path& path, const std::string& bytes) { fuzzing::WriteFuzzFile(path, bytes); }
 
 struct Files {
   std::string sheetNames, newFrame, oldFrame;

@@ -14,8 +14,10 @@
 
 namespace {
 
-// Keeps each input fast: larger claimed images only exercise the header.
+// Keeps each input fast and small: larger claimed images only exercise the
+// header, so no header can make the target allocate or clear gigabytes.
 constexpr std::size_t kMaxFuzzPixels = 1 << 18;
+constexpr std::int32_t kMaxFuzzSide = 2048;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ImageInfo info;
   if (ReadMapHeader(file, info) != 0) return 0;
+  if (info.width > kMaxFuzzSide || info.height > kMaxFuzzSide) return 0;
   const std::size_t pixels = static_cast<std::size_t>(info.stride) * info.height;
   // An empty image clears the whole 21 MB block, which only slows the search.
   if (pixels == 0 || pixels > kMaxFuzzPixels) return 0;

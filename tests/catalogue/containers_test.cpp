@@ -35,7 +35,17 @@ TEST(HashArray, BucketsOfFileNames) {
   }
   HashArray table;
   EXPECT_FALSE(table.Insert(Record("9999", 1)));
+  EXPECT_FALSE(table.InsertBuilt([](KANRI2K& r) {
+    r = Record("9999", 1);
+    return true;
+  }));
+  // A record its builder declines is not kept either.
+  EXPECT_FALSE(table.InsertBuilt([](KANRI2K& r) {
+    r = Record("533945", 1);
+    return false;
+  }));
   EXPECT_EQ(table.Count(), 0u);
+  EXPECT_EQ(table.FindIndex("533945", -1, -1), -1);
 }
 
 TEST(HashArray, DisplayedRecordGoesFirstInEitherOrder) {
@@ -100,7 +110,16 @@ TEST(HashArray, OrderMatchesThePlainRulesThroughInsertsUpdatesAndRemovals) {
       const std::uint32_t action = next(10);
       const auto found = reference.Find(r);
       if (action < 7) {
-        ASSERT_TRUE(table.Insert(r));
+        // Records copied in and records built where they are kept take the
+        // same places.
+        if (step % 2 == 0) {
+          ASSERT_TRUE(table.Insert(r));
+        } else {
+          ASSERT_TRUE(table.InsertBuilt([&r](KANRI2K& built) {
+            built = r;
+            return true;
+          }));
+        }
         reference.Insert(r);
       } else if (action < 9) {
         EXPECT_EQ(table.Update(r), found != reference.records.end());

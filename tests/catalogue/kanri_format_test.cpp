@@ -129,6 +129,18 @@ TEST(KanriText, FileLines) {
   EXPECT_EQ(SplitFileLines("a" + kanji)[0].size(), 1999u);
   EXPECT_EQ(SplitFileLines(kanji)[0].size(), 1998u);
   EXPECT_TRUE(SplitFileLines("").empty());
+  // A line that fills the buffer is whole; one byte more is cut.
+  const std::string edge = std::string(kMaxKanriLineBytes, 'x') + "\r\n" +
+                           std::string(kMaxKanriLineBytes + 1, 'y') + "\n";
+  FileLines reader(edge);
+  std::string_view line;
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_FALSE(reader.cut());
+  EXPECT_EQ(reader.offset(), kMaxKanriLineBytes + 2);
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_TRUE(reader.cut());
+  EXPECT_EQ(line, std::string(kMaxKanriLineBytes, 'y'));
+  EXPECT_FALSE(reader.Next(line));
 }
 
 TEST(KanriText, PlainFileNames) {
@@ -465,7 +477,9 @@ TEST(KanriLayouts, EveryMemberComesFromItsPosition) {
     }
   };
   auto withCorners = [](std::vector<Member> members, const CornerTexts& corners, int first) {
-    for (int i = 0; i < 24; ++i) members.push_back({corners.parts[std::size_t(i)], first + i});
+    for (int i = 0; i < 24; ++i) {
+      members.push_back({std::string(corners.parts[std::size_t(i)]), first + i});
+    }
     return members;
   };
 

@@ -125,6 +125,26 @@ TEST(AtomicFile, InjectedFaultsLeaveOldOrNewFileWhole) {
   }
 }
 
+// One file of a group that cannot be written leaves every file of the group
+// as it was; each one not replaced is told, in order, unless its message is
+// empty.
+TEST(AtomicFile, FilesTogetherAreReplacedAllOrNone) {
+  const TempFolder folder;
+  folder.Write("a", "old a");
+  folder.Write("c", "old c");
+  const std::vector<GroupedFile> group = {{folder / "a", "new a", "a failed"},
+                                          {folder / "missing" / "b", "new b", "b failed"},
+                                          {folder / "c", "new c", ""}};
+  EXPECT_EQ(ReplaceFilesTogether(group), (std::vector<std::string>{"a failed", "b failed"}));
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(ReadBytes(folder / "a"), "old a");
+  EXPECT_EQ(ReadBytes(folder / "c"), "old c");
+
+  EXPECT_EQ(ReplaceFilesTogether({group[0], group[2]}), std::vector<std::string>{});
+  EXPECT_EQ(ReadBytes(folder / "a"), "new a");
+  EXPECT_EQ(ReadBytes(folder / "c"), "new c");
+}
+
 TEST(AtomicFile, CommitNoReplaceKeepsAnExistingFile) {
   const TempFolder folder;
   folder.Write("a.tif", "theirs");

@@ -88,6 +88,7 @@ QT_FREE_TARGETS = {
     "velmor_viewer_seamless_logic",
     "velmor_viewer_shell_logic",
     "velmor_converter",
+    "velmor-export",
 }
 
 SOURCE_SUFFIXES = (".cpp", ".cc")

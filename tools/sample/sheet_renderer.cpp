@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/sample/canvas.h"
+#include "tools/sample/crossing_roads.h"
 #include "tools/sample/map_names.h"
 #include "tools/sample/sheet_margins.h"
 
@@ -589,6 +590,15 @@ PaletteImage RenderSheet(const Sheet& sheet, const SheetGeometry& g, const Terra
                 ink);
   }
   DrawMargins(canvas, sheet, g, {lettering.text, lettering.neighbours, ink, small});
+  // Last, so that lettering and the frame line do not break them; up to
+  // the frame line and one pixel beyond it, so that no pixel of the frame's
+  // edge misses them.
+  if (sheet.scale == Scale::k25000) {
+    DrawCrossingRoads(image, g, small, bits.nationalRoadFill, bits.road, [&](int x, int y) {
+      return mapped(x, y, x, y) || mapped(x - 1, y, x - 1, y) || mapped(x + 1, y, x + 1, y) ||
+             mapped(x, y - 1, x, y - 1) || mapped(x, y + 1, x, y + 1);
+    });
+  }
   return image;
 }
 

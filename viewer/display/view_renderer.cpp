@@ -312,6 +312,18 @@ void DrawDecimated(const PixelRows& image, const Argb32Palette& palette, const M
   }
 }
 
+// Screens go up to a few device pixels per window pixel; anything else
+// (not a number, not positive, absurdly large) is taken as 1.
+double UsableRatio(double ratio) { return ratio > 0 && ratio <= 16 ? ratio : 1; }
+
+std::int32_t DeviceLength(std::int32_t window, double ratio) {
+  return static_cast<std::int32_t>(std::ceil(window * ratio));
+}
+
+std::int32_t DevicePosition(std::int32_t window, double ratio) {
+  return static_cast<std::int32_t>(std::lround(window * ratio));
+}
+
 }  // namespace
 
 void FrameBuffer::Resize(std::int32_t width, std::int32_t height) {
@@ -320,8 +332,24 @@ void FrameBuffer::Resize(std::int32_t width, std::int32_t height) {
   pixels_.resize(static_cast<std::size_t>(width_) * height_);
 }
 
-void RenderMapView(const PixelRows& image, const Argb32Palette& palette, const MapViewParams& view,
-                   FrameBuffer& frame) {
+MapViewParams InDevicePixels(const MapViewParams& view) {
+  const double ratio = UsableRatio(view.device_pixel_ratio);
+  MapViewParams device = view;
+  device.device_pixel_ratio = 1;
+  if (ratio == 1) return device;
+  device.scale = view.scale / ratio;
+  device.image_offset_x = DevicePosition(view.image_offset_x, ratio);
+  device.image_offset_y = DevicePosition(view.image_offset_y, ratio);
+  device.scroll_x = DevicePosition(view.scroll_x, ratio);
+  device.scroll_y = DevicePosition(view.scroll_y, ratio);
+  device.client_width = DeviceLength(view.client_width, ratio);
+  device.client_height = DeviceLength(view.client_height, ratio);
+  return device;
+}
+
+void RenderMapView(const PixelRows& image, const Argb32Palette& palette,
+                   const MapViewParams& windowView, FrameBuffer& frame) {
+  const MapViewParams view = InDevicePixels(windowView);
   frame.Resize(view.client_width, view.client_height);
   FramePainter painter(frame, view.background);
   const double scale = view.scale;
@@ -345,12 +373,15 @@ void RenderMapView(const PixelRows& image, const Argb32Palette& palette, const M
 
 void RenderLegend(const PixelRows& legend, const Argb32Palette& palette,
                   const LegendViewParams& view, FrameBuffer& frame) {
-  frame.Resize(view.client_width, view.client_height);
+  const double ratio = UsableRatio(view.device_pixel_ratio);
+  frame.Resize(DeviceLength(view.client_width, ratio), DeviceLength(view.client_height, ratio));
   FramePainter painter(frame, view.background);
   if (!legend.empty()) {
-    const std::int64_t divisor = view.half_size ? 2 : 1;
-    const Rect dst{-std::int64_t{view.scroll_x}, -std::int64_t{view.scroll_y},
-                   legend.stride / divisor, legend.height / divisor};
+    const std::int32_t divisor = view.half_size ? 2 : 1;
+    const Rect dst{-std::int64_t{DevicePosition(view.scroll_x, ratio)},
+                   -std::int64_t{DevicePosition(view.scroll_y, ratio)},
+                   DevicePosition(legend.stride / divisor, ratio),
+                   DevicePosition(legend.height / divisor, ratio)};
     DrawStretched(legend, palette, dst, painter);
   }
   painter.FinishBackground();

@@ -31,6 +31,10 @@ struct MapViewParams {
   std::int32_t client_width = 0;  // client area, window pixels
   std::int32_t client_height = 0;
   std::uint32_t background = 0xFFFFFFFF;  // where no image is drawn
+  // Device pixels per window pixel: the frame holds the client area in
+  // device pixels (rounded up) and the image is laid out in them, so that at
+  // a scale equal to the ratio one image pixel is one device pixel.
+  double device_pixel_ratio = 1;
 };
 
 struct LegendViewParams {
@@ -40,6 +44,7 @@ struct LegendViewParams {
   std::int32_t client_width = 0;
   std::int32_t client_height = 0;
   std::uint32_t background = 0xFFFFFFFF;
+  double device_pixel_ratio = 1;  // device pixels per window pixel, as for the map
 };
 
 // Opaque 0xAARRGGBB pixels, top line first, laid out so that
@@ -67,8 +72,12 @@ class FrameBuffer {
   std::int32_t height_ = 0;
 };
 
-// Renders the client area (client_width x client_height) of the map view.
-// Whole-sheet mode reduces the full width by three in every band; magnified
+// The same view with every position, size and the scale in device pixels
+// (ratio 1). A ratio that is not a number in (0, 16] counts as 1.
+MapViewParams InDevicePixels(const MapViewParams& view);
+
+// Renders the client area (client_width x client_height) of the map view,
+// in device pixels. Whole-sheet mode reduces the full width by three in every band; magnified
 // mode reduces by three (scale >= 3) or two (2 <= scale < 3) only the visible
 // bands and columns, and below scale 2 stretches the whole image directly.
 // An empty image, a waiting or legend mode, or a scale outside 0.001 ... 10^6
@@ -76,7 +85,8 @@ class FrameBuffer {
 void RenderMapView(const PixelRows& image, const Argb32Palette& palette, const MapViewParams& view,
                    FrameBuffer& frame);
 
-// Renders the legend 1:1 at the origin, or at half its stride and height.
+// Renders the legend 1:1 at the origin, or at half its stride and height,
+// in window pixels stretched to device pixels.
 void RenderLegend(const PixelRows& legend, const Argb32Palette& palette,
                   const LegendViewParams& view, FrameBuffer& frame);
 

@@ -57,8 +57,7 @@ std::optional<std::vector<PassData>> ReadPasses(const fs::path& folder, int arra
       return std::nullopt;
     }
     PassData data{pass, std::move(*contents), {}};
-    data.lines = SplitFileLines(data.contents);
-    if (data.lines.empty()) {
+    if (SplitFileLines(data.contents).empty()) {
       outcome.code = -1;
       outcome.message = import_text::Fill(import_text::kFileEmpty, path.string());
       return std::nullopt;
@@ -66,6 +65,9 @@ std::optional<std::vector<PassData>> ReadPasses(const fs::path& folder, int arra
     if (pass.layout == PassLayout::kOldFrame) oldFrameRead = true;
     passes.push_back(std::move(data));
   }
+  // The lines point into each pass's contents, so they are split once the
+  // passes stay where they are: moving a short string moves its bytes.
+  for (PassData& data : passes) data.lines = SplitFileLines(data.contents);
   return passes;
 }
 

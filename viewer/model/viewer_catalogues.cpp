@@ -1,6 +1,7 @@
 #include "viewer/model/viewer_catalogues.h"
 
 #include <array>
+#include <utility>
 
 #include "catalogue/catalogue_writer.h"
 #include "catalogue/derived_values.h"
@@ -70,43 +71,47 @@ void ViewerCatalogues::WaitForBasicLoad() {
   if (basicLoader_.joinable()) basicLoader_.join();
 }
 
-std::vector<std::string> ViewerCatalogues::WriteBasicFiles(const AppPaths& paths) {
+ViewerCatalogues::BasicFilesWrite ViewerCatalogues::PrepareBasicFilesWrite(const AppPaths& paths) {
   WaitForBasicLoad();
   if (workerStop_) workerStop_();
   const std::filesystem::path folder = paths.programFolder;
   struct BasicFile {
     const char* name;
-    BasicFileState& state;
+    BasicFileState state;
   };
   const std::array<BasicFile, 3> files = {{{"kanri2ktn.csv", basicLoadResult_.sheetNames},
                                            {"kanri2kw.csv", basicLoadResult_.newFrame},
                                            {"kanri2kn.csv", basicLoadResult_.oldFrame}}};
   // Replacing a file that was not read whole would lose its lines; writing
   // only the others would leave sheet-name rows without their records.
-  std::vector<std::string> messages;
+  BasicFilesWrite write;
   bool keepAll = false;
   for (const BasicFile& file : files) {
     if (!basicFilesKnown_) {
       keepAll = keepAll || ResolveNoCase(folder / file.name).has_value();
     } else if (file.state == BasicFileState::kNotRead) {
       keepAll = true;
-      messages.push_back(std::string("基本管理ファイル(") + file.name +
-                         ")を読み込めなかったため、基本管理ファイルを更新しませんでした。");
+      write.messages.push_back(std::string("基本管理ファイル(") + file.name +
+                               ")を読み込めなかったため、基本管理ファイルを更新しませんでした。");
     }
   }
-  if (keepAll) return messages;
+  if (keepAll) return write;
 
-  const ProfileFile velmorIni = LoadVelmorIni(paths.tableFolder);
-  const std::array<WriteOutcome, 3> outcomes = {
-      WriteSheetNameFile(program_.sheetNames, folder, velmorIni),
-      WriteCatalogueFile(program_.newFrame, folder / files[1].name, velmorIni),
-      WriteCatalogueFile(program_.oldFrame, folder / files[2].name, velmorIni)};
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (outcomes[i].written()) files[i].state = BasicFileState::kRead;
-    if (!outcomes[i].messageUtf8.empty()) messages.push_back(outcomes[i].messageUtf8);
-  }
+  // From here on the files hold this catalogue, or the previous one whole.
   basicFilesKnown_ = true;
-  return messages;
+  const ProfileFile velmorIni = LoadVelmorIni(paths.tableFolder);
+  write.files = {SheetNameFileWrite(program_.sheetNames, folder, velmorIni),
+                 CatalogueFileWrite(program_.newFrame, folder / files[1].name, velmorIni),
+                 CatalogueFileWrite(program_.oldFrame, folder / files[2].name, velmorIni)};
+  return write;
+}
+
+std::vector<std::string> ViewerCatalogues::WriteBasicFiles(const AppPaths& paths) {
+  BasicFilesWrite write = PrepareBasicFilesWrite(paths);
+  for (std::string& message : ReplaceFilesTogether(write.files)) {
+    write.messages.push_back(std::move(message));
+  }
+  return write.messages;
 }
 
 }  // namespace velmor

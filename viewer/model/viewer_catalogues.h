@@ -16,6 +16,7 @@
 #include "catalogue/catalogues.h"
 #include "catalogue/discovery.h"
 #include "catalogue/region_index.h"
+#include "common/atomic_file.h"
 #include "geodesy/parameter_file_cache.h"
 #include "geodesy/sheet_shifts.h"
 #include "viewer/model/app_paths.h"
@@ -41,12 +42,20 @@ class ViewerCatalogues {
   int basicLoadProgress() const { return basicLoadProgress_.load(); }
   void WaitForBasicLoad();
 
-  // Writes the three basic management files into the program folder, in
-  // their order; returns the messages of failed writes (UTF-8). Waits for a
-  // running load first. A basic file is replaced only when it was read whole
-  // or was not there: while one is there that was not (unreadable, lines that
-  // cannot be kept, or no load ran), the three stay as they are, as a set,
-  // and the message for each unread one says so.
+  // What writing the basic files back comes to: the three files in their
+  // order, or none while one is there that was not read whole (unreadable,
+  // lines that cannot be kept, or no load ran): then the three stay as they
+  // are, as a set, and `messages` says so for each unread one (UTF-8).
+  struct BasicFilesWrite {
+    std::vector<GroupedFile> files;
+    std::vector<std::string> messages;
+  };
+  // Waits for a running load and stops a registered worker first.
+  BasicFilesWrite PrepareBasicFilesWrite(const AppPaths& paths);
+
+  // Replaces the three basic management files of the program folder
+  // together (common/atomic_file.h: ReplaceFilesTogether); returns the
+  // messages of the files kept or not written.
   std::vector<std::string> WriteBasicFiles(const AppPaths& paths);
 
   // A worker that changes the program catalogues after start-up (the import
@@ -89,7 +98,8 @@ class ViewerCatalogues {
   ParameterFileCache shiftCache_{ParameterFileCache::FileChecks::kWhenAsked};
   int arrangement25000_ = 0;
   LegendStyles legendStyles_;  // of the legend in memory; the Open command reads them
-  // What the basic files hold, known once the load ran or they were written.
+  // Whether each basic file was read whole, known once the load ran or the
+  // files were written.
   BasicLoadResult basicLoadResult_;
   bool basicFilesKnown_ = false;
   std::atomic<bool> basicLoadDone_{false};

@@ -1,5 +1,6 @@
 #include "viewer/opening/sheet_fill.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -162,7 +163,13 @@ bool HasBlock(const Fields& f, int first, int count) { return f.Has(first + coun
 }  // namespace
 
 CarriedDms CarryShiftedSeconds(double seconds, bool wholeSeconds) {
-  const double v = seconds + 0.000001;
+  // A damaged record can give corners of any size; beyond a full turn they
+  // are limited (a NaN taken as 0) so that the split into integers stays
+  // defined.
+  constexpr double kTurnSeconds = 360.0 * 3600.0;
+  const double limited =
+      std::isnan(seconds) ? 0.0 : std::clamp(seconds, -kTurnSeconds, kTurnSeconds);
+  const double v = limited + 0.000001;
   CarriedDms out;
   out.degrees = static_cast<int>(v / 3600.0);
   out.minutes = static_cast<int>((v - out.degrees * 3600.0) / 60.0);

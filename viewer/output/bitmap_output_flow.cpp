@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "viewer/georef/world_files.h"
 #include "viewer/output/bitmap_lines.h"
 #include "viewer/output/map_bmp_writer.h"
 #include "viewer/output/output_pictures.h"
@@ -33,6 +34,36 @@ BitmapRange WithinImage(const BitmapRange& range, const PixelRows& image) {
   return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(bottom),
           static_cast<std::int32_t>(std::max<std::int64_t>(0, right - left)),
           static_cast<std::int32_t>(std::max<std::int64_t>(0, top - bottom))};
+}
+
+// The world file, .prj and .aux.xml beside the written BMP; the residual of
+// the corner fit goes to the status bar and the log. A sheet without a usable
+// frame gets none, and only the log says why.
+void WriteBmpWorldFiles(BitmapOutputContext& context, const BitmapRange& range, int mapKind,
+                        const SheetShiftResult& lookup) {
+  const SheetState& sheet = context.records.sheet;
+  const BmpOutputSettings& settings = context.settings;
+  if (const std::optional<std::string> problem = GeoreferenceProblem(sheet)) {
+    if (context.log) context.log(settings.fileName + ": " + *problem);
+    return;
+  }
+  std::string report;
+  {
+    const BitmapSizeFigures sizes = ComputeSizeFigures(range.width, range.height);
+    const OutputPlacement placement =
+        BmpPlacement(context.records.image.height, range.firstColumn, range.firstRow,
+                     settings.halfSize ? sizes.halfHeight : sizes.height, settings.halfSize);
+    const auto written = WriteWorldFiles(settings.fileName, GeoreferenceOf(sheet, lookup),
+                                         placement, SheetMetadata(sheet, mapKind));
+    if (const auto* done = std::get_if<WorldFilesWritten>(&written)) {
+      report = WorldFilesStatus(*done);
+    } else {
+      report = std::get<std::string>(written);
+      context.prompter.ShowMessage(report);
+    }
+  }
+  SetStatus(context, report);
+  if (context.log) context.log(settings.fileName + ": " + report);
 }
 
 }  // namespace
@@ -94,6 +125,9 @@ int RunBitmapOutputFlow(const BitmapRange& requested, BitmapOutputContext& conte
                 : settings.meshOption        ? &mesh
                 : settings.declinationOption ? &declination
                                              : nullptr;
+  const std::vector<Segment> tracks =
+      context.trackLines ? context.trackLines() : std::vector<Segment>{};
+  write.trackLines = &tracks;
   write.gridLabels = settings.gridOption;
   write.scale = settings.scaleOption == kScaleOn;
   PictureFile digits, scales;
@@ -107,6 +141,7 @@ int RunBitmapOutputFlow(const BitmapRange& requested, BitmapOutputContext& conte
   };
   const int result = busy ? busy(job) : job();
   if (result == 0) {
+    WriteBmpWorldFiles(context, range, mapKind, lookup);
     context.prompter.ShowMessage(kWritten, MessageIcon::kInformation);
     return 1;
   }

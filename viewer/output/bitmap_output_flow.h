@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "geodesy/sheet_shifts.h"
 #include "platform/prompter.h"
@@ -15,6 +16,7 @@
 #include "viewer/output/bitmap_range.h"
 #include "viewer/output/bmp_dialog_logic.h"
 #include "viewer/output/bmp_output_settings.h"
+#include "viewer/overlays/overlay_drawing.h"
 
 class QWidget;
 
@@ -43,6 +45,10 @@ struct BitmapOutputContext {
   std::function<void(const std::string&)> setStatus;
   // Redraws the map view.
   std::function<void()> invalidate;
+  // The loaded GPS tracks in image pixels of the sheet; none without tracks.
+  std::function<std::vector<Segment>()> trackLines;
+  // A line for the log (UTF-8): where the world file went and its residual.
+  std::function<void(const std::string&)> log;
   // The range tool hides the scale bar before the output; it tells here
   // whether the bar was shown, so the scale option starts checked.
   bool scaleBarWasShown = false;

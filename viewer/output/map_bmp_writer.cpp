@@ -274,6 +274,11 @@ int WriteMapBmp(const std::filesystem::path& fileName, std::int32_t firstColumn,
       LineSpansAtRow(inputs.lines->segments, y, spans);
       DrawLineSpans(row, g, image, spans);
     }
+    if (inputs.trackLines != nullptr && !inputs.trackLines->empty()) {
+      spans.clear();
+      LineSpansAtRow(*inputs.trackLines, y, spans);
+      DrawLineSpans(row, g, image, spans);
+    }
     if (labels) DrawGridLabels(row, r, g, placed, *inputs.digits);
     if (scale && r >= kScaleFirstRow && r < kScaleFirstRow + kScalePictureRows) {
       ReadScaleRow(*inputs.scales, row, FloorDiv(g.rowWidth() - kScaleFromRightEnd, 2),

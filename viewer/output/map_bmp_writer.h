@@ -23,6 +23,9 @@ struct MapBmpInputs {
   std::uint16_t hiddenMask = 0;
   bool halfSize = false;
   const BitmapLines* lines = nullptr;   // the chosen line option's lines, or none
+  // The loaded GPS tracks in image pixels, drawn in the lines' colour; none
+  // (or empty) leaves the file as it is without them.
+  const std::vector<Segment>* trackLines = nullptr;
   bool gridLabels = false;              // the grid option: labels of `lines`
   bool scale = false;                   // the scale option
   const PictureFile* digits = nullptr;  // suji.dat

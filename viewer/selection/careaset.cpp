@@ -5,14 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/cp932.h"
 
 namespace velmor {
 namespace {
-
-constexpr int kWidth = 700;
-constexpr int kHeight = 700;
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -27,25 +25,25 @@ AreaSelectionDialog::AreaSelectionDialog(SelectionSession& session, const Select
                                          const char* nameLabel, QWidget* parent)
     : SelectionDialogBase(session, hooks, scale, parent) {
   setWindowTitle(FromUtf8(caption));
-  setFixedSize(kWidth, kHeight);
   auto* regionLabel = new QLabel(FromUtf8("地域ブロック"), this);
   regionLabel->setGeometry(20, 14, 110, 22);
   regionList()->setGeometry(130, 12, 220, 24);
   auto* label = new QLabel(FromUtf8(nameLabel), this);
   label->setGeometry(20, 48, 110, 22);
   nameEdit()->setGeometry(130, 46, 220, 24);
-
-  PlaceCaptionGroup(QRect(370, 4, 310, 70), 200);
-
-  okButton()->setGeometry(480, 84, 90, 26);
-  cancelButton()->setGeometry(580, 84, 90, 26);
   auto* note =
       new QLabel(FromUtf8("（背景地図と図郭の位置はおおよその位置を表しています。）"), this);
   note->setGeometry(20, 110, 450, 22);
+  SetClientSize(DesignClientSize(scale));
 }
 
-PixelRect AreaSelectionDialog::MapArea(int width, int height) const {
-  return MapArea50000And200000(width, height);
+// The rows at the top left; the caption group, narrowed as far as its list
+// allows, with OK and cancel below it at the top right.
+void AreaSelectionDialog::LayOutControls(int width, int /*height*/) {
+  const int groupWidth = std::clamp(width - 390, 290, 310);
+  PlaceCaptionGroup(QRect(width - 20 - groupWidth, 4, groupWidth, 70), groupWidth - 110);
+  okButton()->setGeometry(width - 220, 84, 90, 26);
+  cancelButton()->setGeometry(width - 120, 84, 90, 26);
 }
 
 AreaCandidatesContext AreaSelectionDialog::BuildContext(int mapKind) {

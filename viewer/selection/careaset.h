@@ -19,7 +19,7 @@ class AreaSelectionDialog : public SelectionDialogBase {
                       const char* caption, const char* nameLabel, QWidget* parent);
 
  protected:
-  PixelRect MapArea(int width, int height) const override;
+  void LayOutControls(int width, int height) override;
   AreaCandidatesContext BuildContext(int mapKind);
 };
 

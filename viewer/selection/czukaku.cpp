@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "catalogue/catalogue_loading.h"
 #include "common/cp932.h"
@@ -14,9 +15,6 @@
 
 namespace velmor {
 namespace {
-
-constexpr int kWidth = 760;
-constexpr int kHeight = 700;
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -27,7 +25,6 @@ QString FromUtf8(std::string_view text) {
 Czukaku::Czukaku(SelectionSession& session, const SelectionHooks& hooks, QWidget* parent)
     : SelectionDialogBase(session, hooks, SelectionScale::k25000, parent) {
   setWindowTitle(FromUtf8("1/25,000地形図の選択"));
-  setFixedSize(kWidth, kHeight);
 
   auto* regionLabel = new QLabel(FromUtf8("1/20万地勢図名："), this);
   regionLabel->setGeometry(10, 12, 110, 22);
@@ -35,22 +32,12 @@ Czukaku::Czukaku(SelectionSession& session, const SelectionHooks& hooks, QWidget
   auto* nameLabel = new QLabel(FromUtf8("1/25,000地形図名："), this);
   nameLabel->setGeometry(10, 44, 110, 22);
   nameEdit()->setGeometry(120, 42, 200, 24);
-
-  PlaceCaptionGroup(QRect(480, 2, 270, 70), 170);
-
-  okButton()->setGeometry(10, kHeight - 60, 80, 26);
-  cancelButton()->setGeometry(100, kHeight - 60, 80, 26);
-  auto* note = new QLabel(FromUtf8("（背景地図と図郭はおおよその位置を表しています。）"), this);
-  note->setWordWrap(true);
-  note->setGeometry(190, kHeight - 66, 260, 40);
-
-  const PixelRect legend = LegendBox25000(kWidth, kHeight);
+  note_ = new QLabel(FromUtf8("（背景地図と図郭はおおよその位置を表しています。）"), this);
+  note_->setWordWrap(true);
   newFrames_ = new QCheckBox(FromUtf8("表示する"), this);
   newFrames_->setObjectName("newFrames321");
-  newFrames_->setGeometry(legend.left + 190, legend.top + 5, 95, 20);
   oldFrames_ = new QCheckBox(FromUtf8("表示する"), this);
   oldFrames_->setObjectName("oldFrames322");
-  oldFrames_->setGeometry(legend.left + 190, legend.top + 27, 95, 20);
   newFrames_->setChecked(true);
   oldFrames_->setChecked(true);
   connect(newFrames_, &QCheckBox::clicked, this,
@@ -59,7 +46,22 @@ Czukaku::Czukaku(SelectionSession& session, const SelectionHooks& hooks, QWidget
           [this] { FilterChanged(ToggleOldFrames(memory().selection.frameFilter)); });
 
   LoadLabelFontOf(0);
+  SetClientSize(DesignClientSize(SelectionScale::k25000));
   Initialise();
+}
+
+// The rows at the top left, the caption group at the top right, OK, cancel
+// and the note at the bottom left, the legend box with its check boxes at
+// the bottom right.
+void Czukaku::LayOutControls(int width, int height) {
+  PlaceCaptionGroup(QRect(width - 280, 2, 270, 70), 170);
+  okButton()->setGeometry(10, height - 60, 80, 26);
+  cancelButton()->setGeometry(100, height - 60, 80, 26);
+  const PixelRect legend = LegendBox25000(width, height);
+  const int noteWidth = std::min(260, legend.left - 196);
+  note_->setGeometry(190, height - 66, noteWidth, noteWidth < 260 ? 60 : 40);
+  newFrames_->setGeometry(legend.left + 190, legend.top + 5, 95, 20);
+  oldFrames_->setGeometry(legend.left + 190, legend.top + 27, 95, 20);
 }
 
 Candidates25000Context Czukaku::BuildContext() {
@@ -146,8 +148,6 @@ void Czukaku::FilterChanged(FrameFilter filter) {
   update();
 }
 
-PixelRect Czukaku::MapArea(int width, int height) const { return MapArea25000(width, height); }
-
 GridExtent Czukaku::SquareExtentForDialog(const GridExtent& extent, const PixelRect&) const {
   return SquareExtentByGrowingShorterRange(extent);
 }
@@ -172,7 +172,7 @@ void Czukaku::PaintBeforeMap(QPainter& painter) {
   };
   for (const Row& row : {Row{8, 9, kNewFramePen, "：  新 図 郭 地 形 図"},
                          Row{29, 31, kOldFramePen, "：  旧 図 郭 地 形 図"}}) {
-    painter.setPen(QPen(ToQColor(row.pen), 1));
+    painter.setPen(QPen(ToQColor(row.pen), 0));
     painter.drawRect(box.left + 13, box.top + row.outlineTop, 30 - 1, 15 - 1);
     painter.setPen(Qt::black);
     painter.drawText(box.left + 55, box.top + row.textTop + metrics.ascent(), FromUtf8(row.text));

@@ -7,6 +7,7 @@
 #include "viewer/selection/selection_dialog.h"
 
 class QCheckBox;
+class QLabel;
 
 namespace velmor {
 
@@ -17,7 +18,7 @@ class Czukaku : public SelectionDialogBase {
   Czukaku(SelectionSession& session, const SelectionHooks& hooks, QWidget* parent = nullptr);
 
  protected:
-  PixelRect MapArea(int width, int height) const override;
+  void LayOutControls(int width, int height) override;
   GridExtent SquareExtentForDialog(const GridExtent& extent,
                                    const PixelRect& mapRect) const override;
   void PaintBeforeMap(QPainter& painter) override;
@@ -32,6 +33,7 @@ class Czukaku : public SelectionDialogBase {
   void FilterChanged(FrameFilter filter);
   Candidates25000Context BuildContext();
 
+  QLabel* note_ = nullptr;
   QCheckBox* newFrames_ = nullptr;
   QCheckBox* oldFrames_ = nullptr;
 };

@@ -1,12 +1,17 @@
 #include "viewer/selection/selection_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "common/cp932.h"
 #include "common/file_lookup.h"
@@ -25,6 +30,12 @@ QString FromUtf8(std::string_view text) {
 QRect ToQRect(const PixelRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
+
+// One notch of a mouse wheel in eighths of a degree.
+constexpr int kWheelNotch = 120;
+// The title bar and borders assumed before the window manager has framed
+// the dialog.
+constexpr QMargins kGuessedFrame(4, 32, 4, 4);
 
 }  // namespace
 
@@ -57,6 +68,74 @@ SelectionDialogBase::SelectionDialogBase(SelectionSession& session, const Select
     memory().selection.frameCaption = static_cast<FrameCaption>(index);
     update();
   });
+
+  captionGroup_ = new QGroupBox(QStringLiteral("図葉枠内凡例"), this);
+  auto* fixedLabel = new QLabel(QStringLiteral("図葉名"), captionGroup_);
+  fixedLabel->setGeometry(10, 18, 100, 18);
+  auto* infoLabel = new QLabel(QStringLiteral("地図情報"), captionGroup_);
+  infoLabel->setGeometry(10, 42, 60, 18);
+  auto* arrow = new QLabel(QStringLiteral("→"), captionGroup_);
+  arrow->setGeometry(72, 42, 16, 18);
+  captions_->setParent(captionGroup_);
+}
+
+void SelectionDialogBase::SetClientSize(ClientSize size) {
+  setFixedSize(size.width, size.height);
+  LayOutControls(size.width, size.height);
+}
+
+QMargins SelectionDialogBase::FrameMargins() const {
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  if (isVisible() && outer != inner) {
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  return kGuessedFrame;
+}
+
+void SelectionDialogBase::FitToScreen(const QRect& available) {
+  const ClientSize design = DesignClientSize(scale_);
+  SetClientSize(design);
+  mapView_.ShowWholeMap();
+  const QFontMetrics metrics(labelFont_);
+  const ClientSize legibleMap = LegibleMapArea(
+      memory().candidates, CurrentLayout(),
+      [&metrics](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(Cp932ToUtf8Lossy(text)));
+      },
+      metrics.height());
+  const ClientSize forNames = ClientSizeForMapArea(scale_, legibleMap.width, legibleMap.height);
+  const ClientSize controls = ControlsMinimumSize(scale_);
+  const ClientSize minimum{std::max(controls.width, forNames.width),
+                           std::max(controls.height, forNames.height)};
+  const QMargins frame = FrameMargins();
+  const ClientSize room{available.width() - frame.left() - frame.right(),
+                        available.height() - frame.top() - frame.bottom()};
+  const ClientSize size = FitClientSize(design, minimum, room);
+  SetClientSize(size);
+  mapView_.ShowWholeMap();
+  // The frame's top left corner is kept on screen first, so that a dialog
+  // larger than the screen still shows its top and left.
+  const int outerWidth = size.width + frame.left() + frame.right();
+  const int outerHeight = size.height + frame.top() + frame.bottom();
+  const QPoint at = pos();
+  move(std::max(available.left(), std::min(at.x(), available.right() + 1 - outerWidth)),
+       std::max(available.top(), std::min(at.y(), available.bottom() + 1 - outerHeight)));
+}
+
+void SelectionDialogBase::showEvent(QShowEvent* event) {
+  if (!fitted_) {
+    fitted_ = true;
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : this;
+    if (const QScreen* shown = owner->screen()) FitToScreen(shown->availableGeometry());
+  }
+  QDialog::showEvent(event);
+}
+
+void SelectionDialogBase::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  LayOutControls(width(), height());
 }
 
 void SelectionDialogBase::ReadColours(std::size_t lineLimit) {
@@ -92,11 +171,13 @@ FrameLayout SelectionDialogBase::CurrentLayout() {
   SelectionState& state = memory().selection;
   FrameLayout layout;
   layout.scale = scale_;
-  layout.mapRect = MapArea(width(), height());
+  layout.mapRect = MapAreaOf(scale_, width(), height());
   state.mapRect = layout.mapRect;
   state.extent = SquareExtentForDialog(state.extent, layout.mapRect);
-  state.transform = MakeTransform(layout.mapRect, state.extent);
+  mapView_.Show(layout.mapRect, state.extent);
+  state.transform = mapView_.Transform();
   layout.transform = state.transform;
+  if (mapView_.zoom() != 1.0) layout.wholeMapRect = mapView_.WholeMapRect();
   layout.filter = state.frameFilter;
   layout.caption = state.frameCaption;
   layout.colours = memory().colours;
@@ -115,9 +196,10 @@ void SelectionDialogBase::paintEvent(QPaintEvent*) {
   PaintOutline(painter, layout.mapRect, Qt::black);
   if (const auto files =
           FindBackgroundFiles(session_.paths.tableFolder, session_.paths.currentDataFolder)) {
-    PaintPolylines(painter,
-                   BackgroundLines(*files, state.extent, layout.transform, layout.mapRect.bottom),
-                   memory().colours.backgroundLines);
+    PaintPolylines(
+        painter,
+        BackgroundLines(*files, mapView_.visibleExtent(), layout.transform, layout.mapRect.bottom),
+        memory().colours.backgroundLines);
   }
   PaintFrames(painter, LayOutFrames(memory().candidates, layout), labelFont_);
   if (state.highlightShown != -1) {
@@ -142,21 +224,90 @@ void SelectionDialogBase::ChooseFrameAt(QPoint p) {
   }
 }
 
+void SelectionDialogBase::RefreshHighlight() {
+  SelectionState& state = memory().selection;
+  const auto& entries = memory().candidates.entries;
+  if (state.highlightShown == -1 || state.chosenIndex < 0 ||
+      static_cast<std::size_t>(state.chosenIndex) >= entries.size()) {
+    return;
+  }
+  state.highlightRect =
+      FrameHighlight(entries[static_cast<std::size_t>(state.chosenIndex)], CurrentLayout());
+}
+
+bool SelectionDialogBase::OnMap(QPoint p) {
+  return Contains(MapAreaOf(scale_, width(), height()), p.x(), p.y());
+}
+
+// The click rules run when the button is released without having moved
+// far; a press that moves on pans the map area instead.
 void SelectionDialogBase::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     QDialog::mousePressEvent(event);
     return;
   }
-  ChooseFrameAt(event->position().toPoint());
+  press_ = Press::kClick;
+  pressAt_ = dragAt_ = event->position().toPoint();
+}
+
+void SelectionDialogBase::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (press_ == Press::kClick &&
+      (at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+    press_ = OnMap(pressAt_) ? Press::kPan : Press::kNone;
+    if (press_ == Press::kPan) setCursor(Qt::ClosedHandCursor);
+  }
+  if (press_ != Press::kPan) {
+    QDialog::mouseMoveEvent(event);
+    return;
+  }
+  const QPoint drag = at - dragAt_;
+  dragAt_ = at;
+  if (mapView_.PanBy(drag.x(), drag.y())) {
+    RefreshHighlight();
+    update();
+  }
+}
+
+void SelectionDialogBase::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QDialog::mouseReleaseEvent(event);
+    return;
+  }
+  const Press press = press_;
+  press_ = Press::kNone;
+  if (press == Press::kPan) unsetCursor();
+  if (press == Press::kClick) ChooseFrameAt(pressAt_);
 }
 
 void SelectionDialogBase::mouseDoubleClickEvent(QMouseEvent* event) {
+  press_ = Press::kNone;
   if (!DoubleClickButton(event->button())) {
     QDialog::mouseDoubleClickEvent(event);
     return;
   }
   ChooseFrameAt(event->position().toPoint());
   accept();
+}
+
+void SelectionDialogBase::wheelEvent(QWheelEvent* event) {
+  const QPointF at = event->position();
+  if (!(event->modifiers() & Qt::ControlModifier) || !OnMap(at.toPoint())) {
+    wheelAngle_ = 0;
+    QDialog::wheelEvent(event);
+    return;
+  }
+  event->accept();
+  // A touchpad sends small angles; they add up to notches.
+  const QPoint angle = event->angleDelta();
+  wheelAngle_ += angle.y() != 0 ? angle.y() : angle.x();
+  const int steps = wheelAngle_ / kWheelNotch;
+  if (steps == 0) return;
+  wheelAngle_ -= steps * kWheelNotch;
+  if (mapView_.ZoomAt(at.x(), at.y(), steps)) {
+    RefreshHighlight();
+    update();
+  }
 }
 
 void SelectionDialogBase::accept() {
@@ -187,15 +338,7 @@ void SelectionDialogBase::accept() {
 }
 
 void SelectionDialogBase::PlaceCaptionGroup(const QRect& groupGeometry, int listWidth) {
-  auto* group = new QGroupBox(QStringLiteral("図葉枠内凡例"), this);
-  group->setGeometry(groupGeometry);
-  auto* fixedLabel = new QLabel(QStringLiteral("図葉名"), group);
-  fixedLabel->setGeometry(10, 18, 100, 18);
-  auto* infoLabel = new QLabel(QStringLiteral("地図情報"), group);
-  infoLabel->setGeometry(10, 42, 60, 18);
-  auto* arrow = new QLabel(QStringLiteral("→"), group);
-  arrow->setGeometry(72, 42, 16, 18);
-  captions_->setParent(group);
+  captionGroup_->setGeometry(groupGeometry);
   captions_->setGeometry(90, 38, listWidth, 24);
 }
 

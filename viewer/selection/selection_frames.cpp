@@ -65,13 +65,14 @@ bool FrameShown25000(const SheetCandidate& e, FrameFilter filter) {
 FramePixels PlacedFrame(const SheetCandidate& e, const FrameLayout& layout) {
   FramePixels f = CandidateFrame(layout.transform, layout.mapRect.bottom, e);
   if (layout.scale == SelectionScale::k200000 && layout.islandsBlock && e.sheetCode == "4042") {
-    if (f.x2 > layout.mapRect.right) {
-      const int dx = f.x2 - layout.mapRect.right;
+    const PixelRect& whole = layout.wholeMapRect ? *layout.wholeMapRect : layout.mapRect;
+    if (f.x2 > whole.right) {
+      const int dx = f.x2 - whole.right;
       f.x1 -= dx;
       f.x2 -= dx;
     }
-    if (f.y1 > layout.mapRect.bottom) {
-      const int dy = f.y1 - layout.mapRect.bottom;
+    if (f.y1 > whole.bottom) {
+      const int dy = f.y1 - whole.bottom;
       f.y1 -= dy;
       f.y2 -= dy;
     }
@@ -79,9 +80,7 @@ FramePixels PlacedFrame(const SheetCandidate& e, const FrameLayout& layout) {
   return f;
 }
 
-namespace {
-
-bool Drawn(const SheetCandidate& e, const FrameLayout& layout) {
+bool FrameDrawn(const SheetCandidate& e, const FrameLayout& layout) {
   switch (layout.scale) {
     case SelectionScale::k25000:
       return FrameShown25000(e, layout.filter);
@@ -92,6 +91,8 @@ bool Drawn(const SheetCandidate& e, const FrameLayout& layout) {
   }
   return false;
 }
+
+namespace {
 
 // Vertical offsets of the name lines and the caption below the frame's top.
 struct TextOffsets {
@@ -111,13 +112,15 @@ TextOffsets OffsetsOf(SelectionScale scale) {
 
 }  // namespace
 
+int FirstNameLineOffset(SelectionScale scale) { return OffsetsOf(scale).firstLine; }
+
 std::vector<FrameDrawing> LayOutFrames(const CandidateList& list, const FrameLayout& layout) {
   std::vector<FrameDrawing> drawings;
   if (list.entries.empty()) return drawings;
   const double firstStep = LabelLineStep(PlacedFrame(list.entries.front(), layout));
   const TextOffsets offsets = OffsetsOf(layout.scale);
   for (const SheetCandidate& e : list.entries) {
-    if (!Drawn(e, layout)) continue;
+    if (!FrameDrawn(e, layout)) continue;
     FrameDrawing d;
     d.frame = PlacedFrame(e, layout);
     const FramePixels& f = d.frame;
@@ -154,6 +157,12 @@ std::vector<FrameDrawing> LayOutFrames(const CandidateList& list, const FrameLay
   return drawings;
 }
 
+PixelRect FrameHighlight(const SheetCandidate& e, const FrameLayout& layout) {
+  const FramePixels f = PlacedFrame(e, layout);
+  if (layout.scale == SelectionScale::k200000) return PixelRect{f.x1, f.y2, f.x2 + 1, f.y1 + 1};
+  return PixelRect{f.x1 + 1, f.y2 + 1, f.x2, f.y1};
+}
+
 std::optional<int> ApplyFrameClick(SelectionState& state, const CandidateList& list,
                                    const FrameLayout& layout, int px, int py) {
   if (!Contains(layout.mapRect, px, py)) return std::nullopt;
@@ -169,8 +178,7 @@ std::optional<int> ApplyFrameClick(SelectionState& state, const CandidateList& l
     const int bottom = block ? f.y1 + 1 : f.y1;
     if (!(f.x1 <= px && px <= right && f.y2 <= py && py <= bottom)) continue;
     chosen = static_cast<int>(i);
-    highlight = block ? PixelRect{f.x1, f.y2, f.x2 + 1, f.y1 + 1}
-                      : PixelRect{f.x1 + 1, f.y2 + 1, f.x2, f.y1};
+    highlight = FrameHighlight(e, layout);
   }
   if (!chosen) return std::nullopt;
   state.highlightRect = highlight;

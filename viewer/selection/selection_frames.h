@@ -54,15 +54,28 @@ struct FrameLayout {
   FrameCaption caption = FrameCaption::kNone;
   SelectionColours colours;   // outline and label colours (1:50,000, 1:200,000)
   bool islandsBlock = false;  // 1:200,000 block of map22.dat
+  // Where the whole map lies while the map area is zoomed; mapRect when none.
+  std::optional<PixelRect> wholeMapRect;
 };
+
+// Whether the dialog draws an entry: the filter of the 1:25,000 dialog, a
+// name in the 1:50,000 dialog, a name and a display flag in the 1:200,000 one.
+bool FrameDrawn(const SheetCandidate& entry, const FrameLayout& layout);
+
+// How far below a frame's top its first name line starts (pixels).
+int FirstNameLineOffset(SelectionScale scale);
 
 // The frames to draw, in list order.
 std::vector<FrameDrawing> LayOutFrames(const CandidateList& list, const FrameLayout& layout);
 
 // The pixel frame used for drawing and hit testing: in the map22.dat block
-// the frame of sheet 4042 is moved inside the map area's right and bottom
+// the frame of sheet 4042 is moved inside the whole map's right and bottom
 // edges (its size kept).
 FramePixels PlacedFrame(const SheetCandidate& entry, const FrameLayout& layout);
+
+// The highlight of a chosen entry: its frame inside the outline, or in the
+// 1:200,000 dialog the frame with its right and bottom edges.
+PixelRect FrameHighlight(const SheetCandidate& entry, const FrameLayout& layout);
 
 // The click at (px, py): nothing happens outside the map area. Otherwise
 // every hit entry in list order becomes the selection, so the last one hit

@@ -69,12 +69,15 @@ DialogPoint GridToPixel(const SelectionTransform& t, int mapBottom, GridPoint po
   return p;
 }
 
+// The dialogs' map areas keep their fractions of the width; above and below
+// them lie bands of controls that keep their height, as deep as the
+// fractions make them at the design height of 700 pixels.
 PixelRect MapArea25000(int w, int h) {
   PixelRect r;
   r.left = static_cast<int>(0.02 * w);
   r.right = r.left + static_cast<int>(0.96 * w);
-  r.top = static_cast<int>(0.11 * h);
-  r.bottom = h - static_cast<int>(0.1 * h);
+  r.top = kMapTop25000;
+  r.bottom = h - kMapBelow25000;
   return r;
 }
 
@@ -82,17 +85,17 @@ PixelRect MapArea50000And200000(int w, int h) {
   PixelRect r;
   r.left = static_cast<int>(0.05 * w);
   r.right = r.left + static_cast<int>(0.9 * w);
-  r.top = static_cast<int>(0.2 * h);
-  r.bottom = h - static_cast<int>(0.04 * h);
+  r.top = kMapTopArea;
+  r.bottom = h - kMapBelowArea;
   return r;
 }
 
 PixelRect LegendBox25000(int w, int h) {
   PixelRect r;
-  r.left = static_cast<int>(0.6 * w);
   r.right = static_cast<int>(0.98 * w);
-  r.top = static_cast<int>(0.91 * h);
-  r.bottom = h - static_cast<int>(0.009 * h);
+  r.left = r.right - kLegendWidth25000;
+  r.top = h - kLegendAbove25000;
+  r.bottom = h - kLegendBelow25000;
   return r;
 }
 

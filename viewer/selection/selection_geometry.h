@@ -33,9 +33,24 @@ SelectionTransform MakeTransform(const PixelRect& mapRect, const GridExtent& squ
 // each limited to +-kPixelLimit. `mapBottom` is the map rectangle's bottom.
 DialogPoint GridToPixel(const SelectionTransform& transform, int mapBottom, GridPoint point);
 
-// Map areas in dialog pixels for a client area of width w and height h.
+// The bands of controls around the map areas (pixels): what the fractions
+// of the client size give at the design height of 700 pixels.
+inline constexpr int kMapTop25000 = 77;    // trunc(0.11 * 700)
+inline constexpr int kMapBelow25000 = 70;  // trunc(0.1 * 700)
+inline constexpr int kMapTopArea = 140;    // trunc(0.2 * 700)
+inline constexpr int kMapBelowArea = 28;   // trunc(0.04 * 700)
+// The legend box of the 1:25,000 dialog: 288 pixels wide, from 63 to 6
+// pixels above the bottom (0.6 * 760 to 0.98 * 760, 0.91 * 700 to
+// 700 - 0.009 * 700 at the design size).
+inline constexpr int kLegendWidth25000 = 288;
+inline constexpr int kLegendAbove25000 = 63;
+inline constexpr int kLegendBelow25000 = 6;
+
+// Map areas in dialog pixels for a client area of width w and height h: the
+// fractions of the width (0.02 w + 0.96 w; 0.05 w + 0.9 w) between the bands.
 PixelRect MapArea25000(int clientWidth, int clientHeight);
 PixelRect MapArea50000And200000(int clientWidth, int clientHeight);  // 1:50,000 and 1:200,000
+// The legend box, its right edge at 0.98 w.
 PixelRect LegendBox25000(int clientWidth, int clientHeight);
 
 // The pixel frame of a candidate: (x1, y1) from swCorner, (x2, y2) from

@@ -13,7 +13,7 @@ QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 void PaintPolylines(QPainter& painter, const std::vector<std::vector<DialogPoint>>& lines,
                     const Rgb& colour) {
   painter.save();
-  painter.setPen(QPen(ToQColor(colour), 1, Qt::SolidLine));
+  painter.setPen(QPen(ToQColor(colour), 0, Qt::SolidLine));  // one device pixel
   for (const std::vector<DialogPoint>& line : lines) {
     if (line.size() < 2) continue;
     QPolygon polygon;
@@ -41,7 +41,7 @@ void PaintFrames(QPainter& painter, const std::vector<FrameDrawing>& frames,
   const QFontMetrics metrics(labelFont);
   for (const FrameDrawing& d : frames) {
     const FramePixels& f = d.frame;
-    painter.setPen(QPen(ToQColor(d.pen), 1, Qt::SolidLine));
+    painter.setPen(QPen(ToQColor(d.pen), 0, Qt::SolidLine));
     FrameOutline(painter, f.x1, f.y1, f.x2, f.y2);
     if (d.innerFrame) FrameOutline(painter, f.x1 + 2, f.y1 - 2, f.x2 - 2, f.y2 + 2);
     if (d.diagonal) {
@@ -67,7 +67,7 @@ void PaintXorRect(QPainter& painter, const PixelRect& r, const Rgb& colour) {
 
 void PaintOutline(QPainter& painter, const PixelRect& r, const QColor& colour) {
   painter.save();
-  painter.setPen(QPen(colour, 1));
+  painter.setPen(QPen(colour, 0));
   const QPoint points[] = {{r.left, r.top},
                            {r.left, r.bottom - 1},
                            {r.right - 1, r.bottom - 1},

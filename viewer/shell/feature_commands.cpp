@@ -103,7 +103,8 @@ void FeatureCommands::InstallSheetOverlays() {
     LoadLabelFont(font, paths_.tableFolder, 0);
     return ToQFont(font);
   };
-  InstallOverlays(*frame_.view(), records_, std::move(sources));
+  mapOverlays_ = MakeOverlayPainters(records_, std::move(sources));
+  for (const OverlayPainter& painter : mapOverlays_) frame_.view()->AddOverlay(painter);
 }
 
 void FeatureCommands::SheetOpened() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
@@ -14,6 +15,7 @@
 #include "viewer/model/viewer_catalogues.h"
 #include "viewer/overlays/mesh_lines.h"
 #include "viewer/overlays/overlay_commands.h"
+#include "viewer/view/map_view.h"
 
 namespace velmor {
 
@@ -45,6 +47,9 @@ class FeatureCommands : public QObject {
   // map kind and the displayed sheet; the declination text leaves the
   // message pane with the declination lines.
   void UpdateOverlayCommands();
+  // The overlay painters on the map view, in their drawing order; a print
+  // draws them too.
+  const std::vector<OverlayPainter>& mapOverlays() const { return mapOverlays_; }
 
  private:
   bool Guard();
@@ -65,6 +70,7 @@ class FeatureCommands : public QObject {
   Prompter& prompter_;
   std::function<void()> openSheet_;
   MeshSettings meshSettings_;
+  std::vector<OverlayPainter> mapOverlays_;
   std::function<void()> hachijoNotice_;
   ScaleBarController* scaleBar_ = nullptr;  // a child of the view
   // The declination text put into the message pane while the lines are on.

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QStatusBar>
 
 #include "viewer/shell/command_table.h"
@@ -20,8 +21,8 @@ QString Text(std::string_view text) {
 
 // Commands whose check mark follows the display state.
 constexpr int kCheckableCommands[] = {
-    kCmdMap,       kCmdLegend,           kCmdScaleBar,          kCmdWorldGrid,
-    kCmdMeshLines, kCmdDeclinationLines, kCmdBasicDivisionLines};
+    kCmdMap,       kCmdLegend,           kCmdScaleBar,           kCmdWorldGrid,
+    kCmdMeshLines, kCmdDeclinationLines, kCmdBasicDivisionLines, kCmdSeamless};
 
 }  // namespace
 
@@ -32,7 +33,10 @@ QString CMainFrame::ProgramTitle() {
 CMainFrame::CMainFrame(AppPaths& paths, DisplayRecords& records, QWidget* parent)
     : QMainWindow(parent), paths_(paths) {
   view_ = new CVelmor3View(paths_, records, this);
-  setCentralWidget(view_);
+  // The map view, or in its place the seamless map.
+  centre_ = new QStackedWidget(this);
+  centre_->addWidget(view_);
+  setCentralWidget(centre_);
   CreateActions();
   CreateMenus();
   CreateToolBar();
@@ -85,7 +89,10 @@ void CMainFrame::CreateActions() {
 void CMainFrame::ConnectCommand(int commandId, std::function<void()> handler) {
   QAction* action = actions_.value(commandId);
   if (action == nullptr) return;
-  connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  connect(action, &QAction::triggered, this, [this, commandId, handler = std::move(handler)] {
+    if (beforeCommand_) beforeCommand_(commandId);
+    handler();
+  });
   action->setEnabled(true);
 }
 

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
+#include <QStackedWidget>
 #include <QToolBar>
+#include <functional>
 
 #include "viewer/model/app_paths.h"
 #include "viewer/model/display_records.h"
@@ -26,6 +28,12 @@ class CMainFrame : public QMainWindow {
   CMainFrame(AppPaths& paths, DisplayRecords& records, QWidget* parent = nullptr);
 
   CVelmor3View* view() const { return view_; }
+  // The central widget: the map view, or the seamless map in its place.
+  QStackedWidget* centre() const { return centre_; }
+  // Runs before the handler of every connected command, with its id.
+  void SetBeforeCommand(std::function<void(int commandId)> hook) {
+    beforeCommand_ = std::move(hook);
+  }
   QToolBar* toolBar() const { return toolBar_; }
   // The action of a command id, nullptr for unknown ids.
   QAction* action(int commandId) const { return actions_.value(commandId); }
@@ -60,6 +68,8 @@ class CMainFrame : public QMainWindow {
 
   AppPaths& paths_;
   CVelmor3View* view_ = nullptr;
+  QStackedWidget* centre_ = nullptr;
+  std::function<void(int)> beforeCommand_;
   QToolBar* toolBar_ = nullptr;
   QLabel* messagePane_ = nullptr;
   QLabel* scalePane_ = nullptr;

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/atomic_file.h"
 #include "common/cp932.h"
 #include "common/leading_number.h"
 #include "common/sjis_text.h"
@@ -102,9 +101,9 @@ bool PathFileMayBeWritten(const PathFileStart& start, const AppPaths& paths) {
   return FormatPathFile(paths) != start.settingsAtStart;
 }
 
-std::error_code WritePathFile(const AppPaths& paths) {
-  return WriteFileAtomically(std::filesystem::path(paths.programFolder) / "path.dat",
-                             FormatPathFile(paths));
+GroupedFile PathFileWrite(const AppPaths& paths) {
+  return {std::filesystem::path(paths.programFolder) / "path.dat", FormatPathFile(paths),
+          "パスの設定ファイル(path.dat)を更新できませんでした。"};
 }
 
 }  // namespace velmor

@@ -4,8 +4,7 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
-
+#include "common/atomic_file.h"
 #include "viewer/model/app_paths.h"
 
 namespace velmor {
@@ -39,7 +38,8 @@ bool PathFileMayBeWritten(const PathFileStart& start, const AppPaths& paths);
 // The ten lines of path.dat for `paths`, CP932.
 std::string FormatPathFile(const AppPaths& paths);
 
-// Writes programFolder + "path.dat" by atomic replace; returns the error, if any.
-std::error_code WritePathFile(const AppPaths& paths);
+// programFolder + "path.dat" as it is written back for `paths`, with the
+// message shown when it cannot be replaced.
+GroupedFile PathFileWrite(const AppPaths& paths);
 
 }  // namespace velmor

@@ -19,16 +19,17 @@ std::string CannotWrite(const fs::path& folder) {
 
 // velmor.ini always carries the nationwide values; without them the file is
 // missing, unreadable or not a profile file.
-bool SettingsReadable(const fs::path& folder) {
+bool SettingsReadable(const ProfileFile& ini) {
   constexpr const char kAbsent[] = "\x01";
-  const ProfileFile ini = LoadVelmorIni(folder / "tbl");
   return ini.GetString("全国変換値", "25000_緯度", kAbsent, 99) != kAbsent;
 }
 
-// The per-user folder seeded from `sources` in turn; nullopt after a message
-// when it cannot be made.
+// The per-user folder seeded from `sources` in turn, with the velmor.ini
+// read from it into `velmorIni`; nullopt after a message when it cannot be
+// made.
 std::optional<fs::path> PreparePerUser(const ProgramFolderSetup& setup,
-                                       const std::vector<fs::path>& sources, Prompter& prompter) {
+                                       const std::vector<fs::path>& sources, Prompter& prompter,
+                                       std::optional<ProfileFile>& velmorIni) {
   const fs::path& folder = setup.places.perUser;
   if (folder.empty()) {
     prompter.ShowMessage(
@@ -44,7 +45,8 @@ std::optional<fs::path> PreparePerUser(const ProgramFolderSetup& setup,
     }
   }
   if (!setup.isWritable(folder)) prompter.ShowMessage(CannotWrite(folder));
-  if (!SettingsReadable(folder)) {
+  velmorIni = LoadVelmorIni(folder / "tbl");
+  if (!SettingsReadable(*velmorIni)) {
     prompter.ShowMessage((folder / "tbl" / "velmor.ini").string() +
                          " がないか、壊れています。\n\n既定の値で続けます。");
   }
@@ -63,12 +65,18 @@ std::optional<fs::path> ReadOnlyDefaults(const ProgramFolderSetup& setup, Prompt
 
 }  // namespace
 
-std::optional<fs::path> EstablishProgramFolder(const ProgramFolderSetup& setup,
-                                               Prompter& prompter) {
+std::optional<fs::path> EstablishProgramFolder(const ProgramFolderSetup& setup, Prompter& prompter,
+                                               std::optional<ProfileFile>* velmorIni) {
+  std::optional<ProfileFile> read;
+  const auto perUser = [&](const std::vector<fs::path>& sources) {
+    std::optional<fs::path> folder = PreparePerUser(setup, sources, prompter, read);
+    if (folder && velmorIni != nullptr) *velmorIni = std::move(read);
+    return folder;
+  };
   const ProgramFolderPlaces& places = setup.places;
   const ProgramFolderChoice choice = ChooseProgramFolder(places);
   if (choice.source == ProgramFolderSource::kPerUser) {
-    if (auto folder = PreparePerUser(setup, {places.installedDefaults}, prompter)) return folder;
+    if (auto folder = perUser({places.installedDefaults})) return folder;
     return ReadOnlyDefaults(setup, prompter);
   }
   if (setup.isWritable(choice.folder)) return choice.folder;
@@ -81,9 +89,7 @@ std::optional<fs::path> EstablishProgramFolder(const ProgramFolderSetup& setup,
                             places.perUser.string() +
                             ")に写して使用しますか？\n(元のフォルダのファイルは変わりません。)";
   if (!prompter.AskYesNo(offer)) return choice.folder;
-  if (auto folder = PreparePerUser(setup, {choice.folder, places.installedDefaults}, prompter)) {
-    return folder;
-  }
+  if (auto folder = perUser({choice.folder, places.installedDefaults})) return folder;
   return choice.folder;
 }
 

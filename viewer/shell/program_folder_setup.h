@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/profile_file.h"
 #include "common/program_folder.h"
 #include "platform/prompter.h"
 
@@ -21,8 +22,11 @@ struct ProgramFolderSetup {
 // The folder to start in. A chosen folder that cannot be written is reported
 // and the per-user folder offered (seeded with that folder's files first, so
 // the user's settings and catalogues come along). nullopt, after a message,
-// when no folder can be used at all.
-std::optional<std::filesystem::path> EstablishProgramFolder(const ProgramFolderSetup& setup,
-                                                            Prompter& prompter);
+// when no folder can be used at all. `velmorIni`, when given, receives the
+// velmor.ini of the folder returned when choosing it read that file, so
+// that start-up need not read it again.
+std::optional<std::filesystem::path> EstablishProgramFolder(
+    const ProgramFolderSetup& setup, Prompter& prompter,
+    std::optional<ProfileFile>* velmorIni = nullptr);
 
 }  // namespace velmor

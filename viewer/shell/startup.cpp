@@ -10,7 +10,7 @@
 namespace velmor {
 
 void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead,
-                       PathFileStart* pathFile) {
+                       PathFileStart* pathFile, const ProfileFile* velmorIniRead) {
   std::error_code error;
   const std::filesystem::path cwd = std::filesystem::current_path(error);
   if (error) {
@@ -39,7 +39,9 @@ void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead,
     prompter.ShowMessage(
         "初期設定がされていません。\n「地図の種類」および「環境設定」で設定を行ってください。");
   }
-  paths.nationwideShifts = ReadNationwideShifts(LoadVelmorIni(paths.tableFolder));
+  paths.nationwideShifts = velmorIniRead != nullptr
+                               ? ReadNationwideShifts(*velmorIniRead)
+                               : ReadNationwideShifts(LoadVelmorIni(paths.tableFolder));
 }
 
 void RunCatalogueStartup(AppPaths& paths, const StartupCatalogueSteps& steps,

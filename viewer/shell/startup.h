@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "common/profile_file.h"
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
 #include "viewer/shell/path_file.h"
@@ -20,9 +21,12 @@ struct StartupCatalogueSteps {
 // `prompter`. `pathFileRead` turns true as soon as path.dat has been read (or
 // found missing), before its message is shown.
 // `pathFile`, when given, records what path.dat was; a path.dat that is no
-// readable file gets the message of a missing one.
+// readable file gets the message of a missing one. `velmorIniRead`, when
+// given, is the table folder's velmor.ini as choosing the program folder
+// read it; it is then not read again.
 void EstablishSettings(AppPaths& paths, Prompter& prompter, bool& pathFileRead,
-                       PathFileStart* pathFile = nullptr);
+                       PathFileStart* pathFile = nullptr,
+                       const ProfileFile* velmorIniRead = nullptr);
 
 // The catalogue steps and the map kind check that start-up runs after them;
 // `pathFile`, when given, takes the settings as start-up leaves them.

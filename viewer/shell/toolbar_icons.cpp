@@ -118,6 +118,12 @@ void DrawGlyph(QPainter& p, int id) {
     case kCmdMap:
       DrawSheet(p, QRectF(2.5, 3.5, 15, 13));
       break;
+    case kCmdSeamless:  // four sheets joined at their frames
+      DrawSheet(p, QRectF(1.5, 1.5, 8.5, 8.5));
+      DrawSheet(p, QRectF(10, 1.5, 8.5, 8.5));
+      DrawSheet(p, QRectF(1.5, 10, 8.5, 8.5));
+      DrawSheet(p, QRectF(10, 10, 8.5, 8.5));
+      break;
     case kCmdLegend:
       p.setPen(QPen(kInk, 1));
       p.setBrush(kPaper);

@@ -3,10 +3,12 @@
 #include <QStatusBar>
 
 #include "viewer/shell/command_table.h"
+#include "viewer/shell/legend_loading.h"
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/map_legend_switch.h"
 #include "viewer/view/display_content_flow.h"
 #include "viewer/view/map_view.h"
+#include "viewer/view/sheet_title.h"
 
 namespace velmor {
 namespace {
@@ -135,6 +137,77 @@ void ViewCommands::DisplayContents() {
                                &frame_)) {
     frame_.view()->Invalidate();
   }
+}
+
+void ViewCommands::EnableSeamless(ViewerCatalogues& catalogues, SelectionMemory& memory) {
+  seamlessPreferences_ = LoadSeamlessPreferences();
+  seamless_ = std::make_unique<SeamlessMode>(
+      *frame_.centre(), *frame_.view(),
+      SelectionSession{paths_, catalogues, records_.sheet, memory, prompter_}, records_);
+  seamless_->SetSettings(
+      {static_cast<std::size_t>(seamlessPreferences_.budgetMegabytes) << 20,
+       seamlessPreferences_.oldOverNew ? OverlapOrder::kOldOverNew : OverlapOrder::kNewOverOld});
+  seamless_->SetBeforeReload(
+      [this] { LoadSheetLegend(paths_, records_, legendStyles_, prompter_); });
+  frame_.ConnectCommand(kCmdSeamless, [this] { ToggleSeamless(); });
+  frame_.action(kCmdSeamless)->setChecked(false);
+  frame_.SetBeforeCommand([this](int id) { BeforeCommand(id); });
+  connect(frame_.view(), &CVelmor3View::sheetLoadFinished, this, [this] {
+    if (seamlessPreferences_.on && !seamless_->active() &&
+        records_.view.displayMode != DisplayMode::kLegend) {
+      seamless_->Enter();
+    }
+  });
+  connect(seamless_.get(), &SeamlessMode::activeChanged, this, &ViewCommands::ShowSeamlessState);
+  connect(seamless_.get(), &SeamlessMode::shownSheetChanged, this,
+          &ViewCommands::ShowSeamlessState);
+}
+
+void ViewCommands::ToggleSeamless() {
+  const bool on = !seamless_->active();
+  seamlessPreferences_.on = on;
+  SaveSeamlessPreferences(seamlessPreferences_);
+  if (on) {
+    // Without a sheet the mode starts with the next one opened.
+    if (records_.view.sheetLoaded && Guard()) seamless_->Enter();
+  } else {
+    seamless_->Leave();
+  }
+  ShowSeamlessState();
+}
+
+void ViewCommands::BeforeCommand(int commandId) {
+  if (!seamless_ || !seamless_->active()) return;
+  switch (commandId) {
+    case kCmdSeamless:
+    case kCmdInformation:
+    case kCmdEnvironment:
+    case kCmdExit:
+    case kCmdHelp:
+    case kCmdOverviewPage:
+    case kCmdAbout:
+    case kCmdUsageNotice:
+      return;  // these read the displayed sheet or nothing of the view
+    case kCmdOpen:
+    case kCmdFindSheet:
+    case kCmdMapKind:
+      seamless_->Abandon();  // another sheet follows
+      return;
+    default:
+      if (commandId >= kCmdRecentSheet1 && commandId <= kCmdRecentSheetLast) {
+        seamless_->Abandon();
+      } else {
+        seamless_->Leave();  // the command works on the sheet view
+      }
+  }
+}
+
+void ViewCommands::ShowSeamlessState() {
+  const bool active = seamless_->active();
+  frame_.action(kCmdSeamless)->setChecked(active);
+  if (!active) return;
+  frame_.SetDocumentTitle(QString::fromStdString(SheetTitle(TitleNamesOf(records_.sheet))));
+  frame_.SetMessagePane(seamless_->StatusText());
 }
 
 }  // namespace velmor

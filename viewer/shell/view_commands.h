@@ -10,7 +10,10 @@
 #include "platform/prompter.h"
 #include "viewer/model/app_paths.h"
 #include "viewer/model/display_records.h"
+#include "viewer/model/selection_session.h"
+#include "viewer/seamless/seamless_mode.h"
 #include "viewer/shell/open_sheet.h"
+#include "viewer/shell/user_settings.h"
 
 namespace velmor {
 
@@ -47,11 +50,21 @@ class ViewCommands : public QObject {
   void SetScaleBarSync(std::function<void()> sync) { scaleBarSync_ = std::move(sync); }
   // Run when an open flow has chosen a sheet and its load is requested.
   void SetSheetOpened(std::function<void()> opened) { sheetOpened_ = std::move(opened); }
+  // つなぎ表示 over the viewer's catalogues. While it is on, every sheet
+  // loaded by an open flow is shown joined with its neighbours.
+  void EnableSeamless(ViewerCatalogues& catalogues, SelectionMemory& memory);
+  // On for this run (--seamless), whatever the settings say.
+  void TurnOnSeamless() { seamlessPreferences_.on = true; }
+  SeamlessMode* seamless() const { return seamless_.get(); }
 
  private:
   // The command guard, then the view drops a rubber band it was dragging.
   bool Guard();
   bool RequireSheet();
+  void ToggleSeamless();
+  // Leaves the seamless map before a command that works on the sheet view.
+  void BeforeCommand(int commandId);
+  void ShowSeamlessState();
 
   CMainFrame& frame_;
   AppPaths& paths_;
@@ -63,6 +76,8 @@ class ViewCommands : public QObject {
   std::function<void()> mapKindCommand_;
   std::function<void()> scaleBarSync_;
   std::function<void()> sheetOpened_;
+  std::unique_ptr<SeamlessMode> seamless_;
+  SeamlessPreferences seamlessPreferences_;
 };
 
 }  // namespace velmor

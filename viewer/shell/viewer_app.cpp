@@ -22,9 +22,12 @@
 #include "viewer/shell/main_frame.h"
 #include "viewer/shell/output_commands.h"
 #include "viewer/shell/path_file.h"
+#include "viewer/shell/print_commands.h"
 #include "viewer/shell/recent_commands.h"
 #include "viewer/shell/search_commands.h"
 #include "viewer/shell/selection_runner.h"
+#include "viewer/shell/shutdown_files.h"
+#include "viewer/shell/tracks_commands.h"
 #include "viewer/shell/user_settings.h"
 #include "viewer/shell/view_commands.h"
 #include "viewer/view/map_view.h"
@@ -52,7 +55,7 @@ ViewerApp::ViewerApp(Prompter* prompter, QObject* parent) : QObject(parent) {
 
 ViewerApp::~ViewerApp() { Shutdown(); }
 
-void ViewerApp::Start() {
+void ViewerApp::Start(const ProfileFile* velmorIniRead) {
   if (RestoreWindowGeometry(*frame_)) frame_->KeepGeometryOnFirstActivation();
   frame_->show();
   // Without a window manager nothing activates the new window; the first
@@ -60,7 +63,7 @@ void ViewerApp::Start() {
   frame_->activateWindow();
   QCoreApplication::processEvents();  // the first paint
   if (exitRequested_) return;
-  EstablishSettings(paths_, *prompter_, settingsRead_, &pathFileStart_);
+  EstablishSettings(paths_, *prompter_, settingsRead_, &pathFileStart_, velmorIniRead);
   if (shutDown_) return;
   StartupCatalogueSteps steps;
   steps.discoverKanriFiles = [this](AppPaths& paths) { catalogues_.Discover(paths); };
@@ -84,12 +87,7 @@ void ViewerApp::Shutdown(bool interactive) {
   shutDown_ = true;
   if (!settingsRead_ || paths_.programFolder.empty()) return;
   SaveWindowGeometry(*frame_);
-  std::vector<std::string> failures;
-  if (PathFileMayBeWritten(pathFileStart_, paths_) && WritePathFile(paths_)) {
-    failures.push_back("パスの設定ファイル(path.dat)を更新できませんでした。");
-  }
-  for (std::string& message : catalogues_.WriteBasicFiles(paths_)) failures.push_back(message);
-  for (const std::string& message : failures) {
+  for (const std::string& message : WriteShutdownFiles(paths_, pathFileStart_, catalogues_)) {
     if (interactive) {
       prompter_->ShowMessage(message);
     } else {
@@ -137,16 +135,28 @@ void ViewerApp::ConnectViewCommands() {
       *frame_, paths_, records_, catalogues_, *prompter_, [this] { ShowHachijoNotice(); },
       [this] { featureCommands_->SyncScaleBar(); });
   featureCommands_->SetHachijoNotice([this] { ShowHachijoNotice(); });
+  tracksCommands_ =
+      std::make_unique<TracksCommands>(*frame_, paths_, records_, catalogues_, *prompter_);
+  outputCommands_->SetTrackLines([this] { return tracksCommands_->BitmapLines(); });
+  printCommands_ = std::make_unique<PrintCommands>(*frame_, paths_, records_, *prompter_,
+                                                   featureCommands_->mapOverlays());
   searchCommands_ = std::make_unique<SearchCommands>(
       *frame_, paths_, catalogues_, records_, *selectionMemory_, *prompter_, *viewCommands_,
       [this] { featureCommands_->UpdateOverlayCommands(); });
   recentCommands_ = std::make_unique<RecentCommands>(*frame_, *searchCommands_, paths_,
                                                      *selectionMemory_, *prompter_);
   viewCommands_->SetSheetOpened([this] { recentCommands_->Record(); });
+  viewCommands_->EnableSeamless(catalogues_, *selectionMemory_);
 }
+
+void ViewerApp::StartInSeamless() { viewCommands_->TurnOnSeamless(); }
 
 void ViewerApp::OpenAtStart(const std::string& textUtf8) {
   if (searchCommands_) searchCommands_->OpenAtStart(textUtf8);
+}
+
+void ViewerApp::OpenGpsFilesAtStart(const std::vector<std::filesystem::path>& files) {
+  if (tracksCommands_) tracksCommands_->OpenFiles(files);
 }
 
 void ViewerApp::ShowHachijoNotice() {

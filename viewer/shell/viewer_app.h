@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QObject>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/prompter.h"
 #include "viewer/display/layer_colours.h"
@@ -20,6 +22,8 @@ class QtPrompter;
 class ViewCommands;
 class FeatureCommands;
 class OutputCommands;
+class PrintCommands;
+class TracksCommands;
 class SearchCommands;
 class RecentCommands;
 struct SelectionMemory;
@@ -34,7 +38,9 @@ class ViewerApp : public QObject {
 
   // Creates and shows the main window, paints it once and runs start-up with
   // the catalogue steps (discovery, then the basic management files).
-  void Start();
+  // `velmorIniRead`: the program folder's velmor.ini when choosing the folder
+  // read it already.
+  void Start(const ProfileFile* velmorIniRead = nullptr);
   // Writes what the viewer keeps between runs; runs once, later calls do
   // nothing. Before path.dat has been read nothing is written, so that an
   // early end cannot replace it with empty settings.
@@ -45,6 +51,10 @@ class ViewerApp : public QObject {
   void ShutdownAndQuit();
   // `--open`: searches the sheets for the text and opens what it finds.
   void OpenAtStart(const std::string& textUtf8);
+  // GPX files named on the command line.
+  void OpenGpsFilesAtStart(const std::vector<std::filesystem::path>& files);
+  // `--seamless`: つなぎ表示 for the sheets opened in this run.
+  void StartInSeamless();
   bool shutDown() const { return shutDown_; }
   // True once the view asked to end the program (no image memory).
   bool exitRequested() const { return exitRequested_; }
@@ -73,6 +83,8 @@ class ViewerApp : public QObject {
   std::unique_ptr<ViewCommands> viewCommands_;
   std::unique_ptr<FeatureCommands> featureCommands_;
   std::unique_ptr<OutputCommands> outputCommands_;
+  std::unique_ptr<PrintCommands> printCommands_;
+  std::unique_ptr<TracksCommands> tracksCommands_;
   std::unique_ptr<SearchCommands> searchCommands_;
   std::unique_ptr<RecentCommands> recentCommands_;
   bool networkWarningSuppressed_ = false;  // the network warning's check box, for this run

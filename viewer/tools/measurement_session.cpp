@@ -126,6 +126,7 @@ void MeasurementSession::Start(MeasureKind kind) {
   MouseTools& tools = records_.view.tools;
   tools.position = tools.distance = tools.area = false;
   ClearCounts();
+  lastPosition_.reset();
   if (!records_.view.sheetLoaded) {
     prompter_.ShowMessage(kNoSheet);
     return;
@@ -217,6 +218,7 @@ void MeasurementSession::PositionClick(const ClickPoint& point) {
   const SheetState& sheet = records_.sheet;
   tool_.first().s = point.fraction.s;
   tool_.first().u = 1.0 - point.fraction.t;
+  lastPosition_ = point.fraction;
   ui_.Redraw();
   const ShiftLookupSettings settings = ViewerCatalogues::ShiftSettings(paths_, DisplayedKind());
   const SheetPosition position = PositionOnSheet(sheet, point, [&](GeoSeconds at) {

@@ -5,6 +5,7 @@
 // MeasurementUi and Prompter.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "geodesy/parameter_file_cache.h"
@@ -57,6 +58,11 @@ class MeasurementSession {
   // The result of the running distance or area tool as one line of text
   // ("距離 1.23km", "面積 0.1234km2"), for the clipboard; empty when there is none.
   std::string ResultText() const;
+  // The point the position tool measured last (kept after its dialog
+  // closed), until another tool starts.
+  const std::optional<SheetFraction>& lastPosition() const { return lastPosition_; }
+  // The area of the polygon closed last, km2; negative when there is none.
+  double lastAreaKm2() const { return lastAreaKm2_; }
 
  private:
   using ClickPoint = SheetPoint;
@@ -83,6 +89,7 @@ class MeasurementSession {
   MeasurementTool tool_;
   ParameterFileCache shiftCache_;
   double lastAreaKm2_ = -1.0;  // of the polygon closed last, -1 when none
+  std::optional<SheetFraction> lastPosition_;
 };
 
 // The distance as the status bar shows it: km, with 5 m added unless it is 0.

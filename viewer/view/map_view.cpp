@@ -303,7 +303,9 @@ void CVelmor3View::paintEvent(QPaintEvent* /*event*/) {
 void CVelmor3View::PaintSteady(QPainter& painter) {
   ViewState& view = records_.view;
   const ScrollPoint scroll = scrollPosition();
-  frame_.Resize(view.clientWidth, view.clientHeight);
+  // The frame is rendered in device pixels; the view's state stays in
+  // window pixels.
+  const double ratio = viewport()->devicePixelRatioF();
   if (view.displayMode == DisplayMode::kLegend) {
     LegendViewParams params;
     params.half_size = view.legendSize == kLegendHalf;
@@ -311,6 +313,7 @@ void CVelmor3View::PaintSteady(QPainter& painter) {
     params.scroll_y = scroll.y;
     params.client_width = view.clientWidth;
     params.client_height = view.clientHeight;
+    params.device_pixel_ratio = ratio;
     const PixelRows legend = records_.legend.loaded ? records_.legend.image.Rows() : PixelRows{};
     RenderLegend(legend, legendPalette_, params, frame_);
   } else {
@@ -323,11 +326,13 @@ void CVelmor3View::PaintSteady(QPainter& painter) {
     params.scroll_y = scroll.y;
     params.client_width = view.clientWidth;
     params.client_height = view.clientHeight;
+    params.device_pixel_ratio = ratio;
     RenderMapView(imageBuffer_.Rows(records_.image), mapPalette_, params, frame_);
   }
-  const QImage image(reinterpret_cast<const uchar*>(frame_.data()), frame_.width(), frame_.height(),
-                     frame_.bytes_per_line(), QImage::Format_RGB32);
-  painter.drawImage(0, 0, image);
+  QImage image(reinterpret_cast<const uchar*>(frame_.data()), frame_.width(), frame_.height(),
+               frame_.bytes_per_line(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  painter.drawImage(QPointF(0, 0), image);
   if (view.displayMode != DisplayMode::kLegend) {
     const ViewMapping mapping = MappingOf(view, scroll);
     for (const OverlayPainter& overlay : overlays_) overlay(painter, mapping);
@@ -352,7 +357,7 @@ void CVelmor3View::PaintRubberBand(QPainter& painter) {
   const QPoint corner(tools.zoomCorner.x - scroll.x, tools.zoomCorner.y - scroll.y);
   painter.save();
   painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  painter.setPen(QPen(Qt::white, 1));
+  painter.setPen(QPen(Qt::white, 0));  // one device pixel wide
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRect(corner, mousePosition_).normalized());
   painter.restore();

@@ -304,3 +304,88 @@ TEST(LegendView, FullAndHalfSize) {
 
 }  // namespace
 }  // namespace velmor
+
+namespace velmor {
+namespace {
+
+// At a device pixel ratio of 2 the frame holds the window in device pixels:
+// at scale 2 (image pixels per window pixel) one image pixel is one device
+// pixel, at scale 1 it is a block of 2 x 2 device pixels.
+TEST(DevicePixels, MagnifiedViewsMapImagePixelsOntoDevicePixels) {
+  TestImage image(80, 60);
+  for (std::int32_t r = 0; r < 60; ++r) {
+    for (std::int32_t c = 0; c < 80; ++c) image.Set(c, r, static_cast<std::uint8_t>(r * 7 + c));
+  }
+  struct Case {
+    double scale;
+    std::int32_t devicePixelsPerImagePixel;
+  } const cases[] = {{2, 1}, {1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    MapViewParams view = Magnified(c.scale, 5, 4, 15, 10);
+    view.device_pixel_ratio = 2;
+    const FrameBuffer frame = Render(image, view);
+    ASSERT_EQ(frame.width(), 30);
+    ASSERT_EQ(frame.height(), 20);
+    // The window's scroll position in image pixels.
+    const std::int32_t left = static_cast<std::int32_t>(5 * c.scale);
+    const std::int32_t top = static_cast<std::int32_t>(4 * c.scale);
+    for (std::int32_t y = 0; y < 20; ++y) {
+      for (std::int32_t x = 0; x < 30; ++x) {
+        const std::int32_t column = left + x / c.devicePixelsPerImagePixel;
+        const std::int32_t row = top + y / c.devicePixelsPerImagePixel;
+        ASSERT_EQ(frame.Pixel(x, y), 0xFF000000u | image.At(column, row)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(DevicePixels, WholeSheetKeepsItsCentringInDevicePixels) {
+  TestImage image(300, 100, 0x10);
+  MapViewParams view = WholeSheet(image, 100, 100);  // scale 3, centred vertically
+  view.device_pixel_ratio = 2;
+  const FrameBuffer frame = Render(image, view);
+  ASSERT_EQ(frame.width(), 200);
+  ASSERT_EQ(frame.height(), 200);
+  const std::int32_t top = 2 * view.image_offset_y;
+  EXPECT_EQ(frame.Pixel(100, top - 1), kBackground);
+  EXPECT_EQ(frame.Pixel(100, top + 1), 0xFF000010u);
+  EXPECT_EQ(frame.Pixel(199, top + 60), 0xFF000010u);
+  EXPECT_EQ(frame.Pixel(100, 199), kBackground);
+}
+
+TEST(DevicePixels, LegendIsStretchedAndOddRatiosCountAsOne) {
+  TestImage legend(8, 4);
+  for (std::int32_t r = 0; r < 4; ++r) {
+    for (std::int32_t c = 0; c < 8; ++c) legend.Set(c, r, static_cast<std::uint8_t>(r * 8 + c));
+  }
+  LegendViewParams view;
+  view.client_width = 10;
+  view.client_height = 5;
+  view.scroll_x = 1;
+  view.background = kBackground;
+  view.device_pixel_ratio = 2;
+  FrameBuffer frame;
+  RenderLegend(legend.Rows(), ValuePalette(), view, frame);
+  ASSERT_EQ(frame.width(), 20);
+  for (std::int32_t y = 0; y < 8; ++y) {
+    for (std::int32_t x = 0; x < 14; ++x) {
+      ASSERT_EQ(frame.Pixel(x, y), 0xFF000000u | legend.At(1 + x / 2, y / 2)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(frame.Pixel(0, 8), kBackground);
+
+  // A fractional ratio rounds the frame up to whole device pixels.
+  MapViewParams map = Magnified(1, 0, 0, 11, 7);
+  map.device_pixel_ratio = 1.5;
+  EXPECT_EQ(Render(legend, map).width(), 17);
+  for (double odd : {0.0, -2.0, std::nan(""), 100.0}) {
+    map.device_pixel_ratio = odd;
+    const FrameBuffer plain = Render(legend, map);
+    EXPECT_EQ(plain.width(), 11) << odd;
+    EXPECT_EQ(plain.height(), 7) << odd;
+  }
+}
+
+}  // namespace
+}  // namespace velmor

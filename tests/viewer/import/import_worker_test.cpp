@@ -22,6 +22,7 @@ using import_test::KanriLine;
 using import_test::NewFrameLine;
 using import_test::OldFrameLine;
 using import_test::SheetLine;
+using import_test::WriteBytes;
 using import_test::WriteCp932;
 using import_test::WriteImage;
 
@@ -217,6 +218,21 @@ TEST(Import, MissingOrEmptyFilesPerArrangement) {
     EXPECT_EQ(b.catalogues.sheetNames.RowCount(), 1u) << c.label;
     EXPECT_EQ(b.catalogues.newFrame.Records().Count(), 0u) << c.label;
   }
+}
+
+// Files short enough to sit inside their string object: the lines of each
+// pass must still be read from where its contents end up (the fuzzer found
+// the lines of a moved pass read from a stack buffer gone out of scope).
+TEST(Import, TinyFilesAreReadWhereTheirContentsAre) {
+  const fs::path folder = FreshFolder("tiny");
+  WriteBytes(folder / "kanri2kn.csv", "h\n533945\n");
+  WriteBytes(folder / "kanri2kw.csv", "h\n533946\n");
+  ImportBench b;
+  const ImportOutcome outcome = b.Run(folder);
+  ASSERT_EQ(outcome.code, 0) << outcome.message;
+  ASSERT_EQ(b.workArea.entries.size(), 2u);
+  EXPECT_EQ(b.workArea.entries[0].fileName, "533945");
+  EXPECT_EQ(b.workArea.entries[1].fileName, "533946");
 }
 
 // The basic list as it was before an import: one sheet in each catalogue.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "catalogue/kanri_text.h"
 #include "tests/viewer/opening/opening_sample.h"
 
@@ -54,6 +56,20 @@ TEST(SheetFill, ShiftedSecondsCarryIntoMinutesAndDegrees) {
     EXPECT_EQ(v.degrees, c.d) << c.seconds;
     EXPECT_EQ(v.minutes, c.m) << c.seconds;
     EXPECT_NEAR(v.seconds, c.s, 1e-9) << c.seconds;
+  }
+}
+
+// Corners of a damaged record: a value beyond any angle must still split
+// into defined integers (the fuzzer's -4.5e12 once gave INT_MIN degrees and
+// an overflow in the carry).
+TEST(SheetFill, ShiftedSecondsOfAbsurdCornersStayWithinATurn) {
+  for (const double seconds : {-4.52545e12, 2.71398e14, -1e300, std::nan("")}) {
+    for (const bool whole : {false, true}) {
+      const CarriedDms v = CarryShiftedSeconds(seconds, whole);
+      EXPECT_LE(std::abs(v.degrees), 361) << seconds;
+      EXPECT_TRUE(v.minutes >= 0 && v.minutes < 60) << seconds;
+      EXPECT_TRUE(std::isfinite(v.Total())) << seconds;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The selection dialogs driven offscreen on the sample installation: region
 // choice, clicks on computed frame positions, OK through the injected
-// confirmation, and what carries over to the next run.
+// confirmation, what carries over to the next run, the size for the screen
+// and the zoom and pan of the map area.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <memory>
 
 #include "platform/scripted_prompter.h"
 #include "tests/viewer/selection/sample_fixture.h"
@@ -264,6 +267,124 @@ TEST_F(SelectionDialogsTest, Careaset_MissingBlockArea) {
   ASSERT_EQ(prompter.Texts().size(), 1u);
   EXPECT_EQ(prompter.Texts()[0],
             paths.currentDataFolder + " に blkarea.dat ファイルが有りません。");
+}
+
+void CtrlWheel(QWidget& widget, QPoint at, int notches) {
+  QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&widget, &wheel);
+}
+
+void MoveWithLeftButton(QWidget& widget, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&widget, &move);
+}
+
+bool FrameHolds(SelectionDialogBase& dialog, const SelectionMemory& memory, std::size_t i,
+                QPoint p) {
+  const FramePixels f = PlacedFrame(memory.candidates.entries[i], dialog.CurrentLayout());
+  return f.x1 <= p.x() && p.x() <= f.x2 && f.y2 <= p.y() && p.y() <= f.y1;
+}
+
+TEST_F(SelectionDialogsTest, Czukaku_ZoomAndPanThenAClickSelectsTheFrameUnderTheCursor) {
+  Use(kMapKind25000, "data25000_new");
+  const SelectionHooks hooks = Hooks(ConfirmOutcome::kCloseWithOk);
+  Czukaku dialog(session, hooks);
+  dialog.show();
+  const std::size_t chosen = IndexOf(memory, "533944");
+  const QPoint at = FrameCentre(dialog, memory, chosen) + QPoint(3, -2);
+  CtrlWheel(dialog, at, 1);
+  EXPECT_EQ(dialog.mapView().zoom(), 2.0);
+  EXPECT_TRUE(FrameHolds(dialog, memory, chosen, at));  // still under the cursor
+  QTest::mouseClick(&dialog, Qt::LeftButton, {}, at);
+  EXPECT_EQ(memory.selection.chosenIndex, static_cast<int>(chosen));
+  EXPECT_EQ(Child<QLineEdit>(dialog, "sheetName271")->text(), QString::fromUtf8("吉祥寺"));
+
+  // A drag pans the map and selects nothing; every frame and the highlight
+  // move with it.
+  std::vector<QPoint> before;
+  for (std::size_t i = 0; i < memory.candidates.entries.size(); ++i) {
+    before.push_back(FrameCentre(dialog, memory, i));
+  }
+  const QPoint drag(-60, 40);
+  QTest::mousePress(&dialog, Qt::LeftButton, {}, at);
+  MoveWithLeftButton(dialog, at + drag / 2);
+  MoveWithLeftButton(dialog, at + drag);
+  QTest::mouseRelease(&dialog, Qt::LeftButton, {}, at + drag);
+  EXPECT_EQ(memory.selection.chosenIndex, static_cast<int>(chosen));
+  const PixelRect h = memory.selection.highlightRect;
+  const QPoint to = at + drag;
+  EXPECT_TRUE(h.left <= to.x() && to.x() < h.right && h.top <= to.y() && to.y() < h.bottom);
+  const PixelRect map = dialog.CurrentLayout().mapRect;
+  std::optional<std::size_t> other;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const QPoint now = FrameCentre(dialog, memory, i);
+    EXPECT_LE((now - (before[i] + drag)).manhattanLength(), 2) << i;
+    if (i != chosen && !other && Contains(map, now.x(), now.y())) other = i;
+  }
+  // A click on another frame's new place selects it; a double click on the
+  // dragged frame confirms that one.
+  ASSERT_TRUE(other.has_value());
+  QTest::mouseClick(&dialog, Qt::LeftButton, {}, FrameCentre(dialog, memory, *other));
+  EXPECT_EQ(memory.selection.chosenIndex, static_cast<int>(*other));
+  QTest::mouseDClick(&dialog, Qt::LeftButton, {}, to);
+  ASSERT_EQ(confirmed.size(), 1u);
+  EXPECT_EQ(confirmed[0], "533944");
+
+  // Zooming out returns to the whole map, where the frame is where it began.
+  Czukaku again(session, hooks);
+  again.show();
+  EXPECT_EQ(again.mapView().zoom(), 1.0);
+  const QPoint home = FrameCentre(again, memory, chosen);
+  CtrlWheel(again, at, 4);
+  EXPECT_EQ(again.mapView().zoom(), kMaxMapZoom);
+  CtrlWheel(again, at, -4);
+  EXPECT_EQ(again.mapView().zoom(), 1.0);
+  EXPECT_EQ(FrameCentre(again, memory, chosen), home);
+}
+
+// Screens in logical pixels: 1366 x 768 and 1920 x 1080 at device pixel
+// ratios 1 and 2, each with a panel of 40 device pixels at the bottom.
+TEST_F(SelectionDialogsTest, DialogsFitTheScreenAndKeepOkOnIt) {
+  struct Screen {
+    int width, height, ratio;
+  } const screens[] = {{1366, 768, 1}, {1920, 1080, 1}, {1366, 768, 2}, {1920, 1080, 2}};
+  const SelectionHooks hooks = Hooks(ConfirmOutcome::kCloseWithOk);
+  for (const int kind : {kMapKind25000, kMapKind50000, kMapKind200000}) {
+    Use(kind, kind == kMapKind25000   ? "data25000_new"
+              : kind == kMapKind50000 ? "data50000"
+                                      : "data200000");
+    for (const Screen& screen : screens) {
+      std::unique_ptr<SelectionDialogBase> dialog;
+      if (kind == kMapKind25000) dialog = std::make_unique<Czukaku>(session, hooks);
+      if (kind == kMapKind50000) dialog = std::make_unique<Careaset1>(session, hooks);
+      if (kind == kMapKind200000) dialog = std::make_unique<Careaset>(session, hooks);
+      const QRect available(0, 0, screen.width / screen.ratio, (screen.height - 40) / screen.ratio);
+      dialog->move(200, 150);
+      dialog->FitToScreen(available);
+      const QString label = QString("kind %1 on %2x%3 at %4")
+                                .arg(kind)
+                                .arg(screen.width)
+                                .arg(screen.height)
+                                .arg(screen.ratio);
+      // The window frame is guessed before the dialog is shown.
+      const QRect outer(dialog->pos(), dialog->size().grownBy(QMargins(4, 32, 4, 4)));
+      EXPECT_TRUE(available.contains(outer)) << label.toStdString();
+      auto* ok = Child<QPushButton>(*dialog, "ok1");
+      const QRect okOnScreen(outer.topLeft() + QPoint(4, 32) + ok->pos(), ok->size());
+      EXPECT_TRUE(available.contains(okOnScreen)) << label.toStdString();
+      EXPECT_TRUE(dialog->rect().contains(ok->geometry())) << label.toStdString();
+      const ClientSize design = DesignClientSize(dialog->CurrentLayout().scale);
+      if (available.height() >= design.height + 36) {
+        EXPECT_EQ(dialog->height(), design.height) << label.toStdString();
+      } else {
+        EXPECT_LT(dialog->height(), design.height) << label.toStdString();
+      }
+      EXPECT_EQ(dialog->CurrentLayout().mapRect.bottom,
+                MapAreaOf(dialog->CurrentLayout().scale, dialog->width(), dialog->height()).bottom);
+    }
+  }
 }
 
 TEST_F(SelectionDialogsTest, RunSheetSelectionPicksTheDialogOfTheKind) {

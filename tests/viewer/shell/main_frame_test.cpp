@@ -47,17 +47,19 @@ TEST_F(MainFrameTest, MenuPopupsInOrder) {
   EXPECT_EQ(
       Entries(popups[0]->menu()),
       (QStringList{"開く(&O)           Ctrl+O", "地図を検索(&F)     Ctrl+F", ">最近開いた地図(&R)",
-                   "地図の種類(&M)", "-", "環境設定(&C)", "地形図情報 (&I)", "-", "終  了(&X)"}));
+                   "地図の種類(&M)", "-", "環境設定(&C)", "地形図情報 (&I)", "-", "印刷(&P)",
+                   "印刷プレビュー(&V)", "PDFに出力(&D)", "-", "終  了(&X)"}));
   EXPECT_EQ(Entries(popups[1]->menu()),
             (QStringList{
                 "範囲を指定してクリップボードへコピー  (&C)",
                 "表示範囲すべてをクリップボードへコピー  (&A)", "座標をコピー(&P)    Ctrl+Shift+C",
                 "-", "範囲を指定してBMPファイル作成(&B)", "地図画像全域のBMPファイル作成(&D)"}));
   const QStringList view = Entries(popups[2]->menu());
-  EXPECT_EQ(view.size(), 18);
-  EXPECT_EQ(view.mid(0, 4), (QStringList{"拡大(&I)", "縮小(&O)", "原寸表示(&T)", "-"}));
-  EXPECT_EQ(view[16], ">計測");
-  EXPECT_EQ(view[17], "基本区画線の描画(&B)");
+  EXPECT_EQ(view.size(), 19);
+  EXPECT_EQ(view.mid(0, 5),
+            (QStringList{"拡大(&I)", "縮小(&O)", "原寸表示(&T)", "つなぎ表示(&J)", "-"}));
+  EXPECT_EQ(view[17], ">計測");
+  EXPECT_EQ(view[18], "基本区画線の描画(&B)");
   EXPECT_EQ(Entries(popups[3]->menu()),
             (QStringList{"操作の説明(&H)", "ルセナの利用について(&U)",
                          "ルセナ（地図画像）表示ソフトバージョン情報(&V)",

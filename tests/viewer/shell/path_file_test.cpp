@@ -90,7 +90,7 @@ TEST(PathFile, ShiftJisFoldersRoundTrip) {
   ReadPathFile(paths);
   EXPECT_EQ(paths.dataFolders[0], "/地図/");
   paths.programFolder = folder.path().string() + "/";
-  ASSERT_FALSE(WritePathFile(paths));
+  ASSERT_TRUE(ReplaceFilesTogether({PathFileWrite(paths)}).empty());
   EXPECT_EQ(folder.Read("path.dat"), "1\n/\x92\x6e\x90\x7d/\n\n\n\n\n\n0\n0\n0\n");
 }
 
@@ -98,7 +98,7 @@ TEST(PathFile, WriteThenReadGivesTheSameValues) {
   ScopedProgramFolder folder("path_round");
   AppPaths written = Filled();
   written.programFolder = folder.path().string() + "/";
-  ASSERT_FALSE(WritePathFile(written));
+  ASSERT_TRUE(ReplaceFilesTogether({PathFileWrite(written)}).empty());
   AppPaths read;
   ASSERT_EQ(ReadPathFile(read), 0);
   EXPECT_EQ(read.mapKind, written.mapKind);
@@ -170,8 +170,13 @@ TEST(PathFile, InjectedFaultsLeaveTheOldOrTheNewFileWhole) {
         ScopedProgramFolder folder("path_faults");
         folder.Write("path.dat", old);
         paths.programFolder = folder.path().string() + "/";
-        const std::error_code error = WritePathFile(paths);
-        EXPECT_EQ(static_cast<bool>(error), fault.fired());
+        const std::vector<std::string> told = ReplaceFilesTogether({PathFileWrite(paths)});
+        const bool error = !told.empty();
+        EXPECT_EQ(error, fault.fired());
+        if (error) {
+          EXPECT_EQ(told, std::vector<std::string>{
+                              "パスの設定ファイル(path.dat)を更新できませんでした。"});
+        }
         const std::string now = folder.Read("path.dat");
         EXPECT_TRUE(now == old || now == written) << now;
         if (!error) {

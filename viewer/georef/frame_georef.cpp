@@ -1,0 +1,102 @@
+#include "viewer/georef/frame_georef.h"
+
+#include <cmath>
+
+namespace velmor {
+namespace {
+
+// Frame fraction of a position in the frame's own seconds.
+SheetFraction FrameFraction(const SheetFrame& frame, GeoSeconds at) {
+  return {.s = (at.longitude - frame.west) / frame.lonSpan,
+          .t = (at.latitude - frame.south) / frame.latSpan};
+}
+
+PointShift ShiftAt(const FrameGeoreference& georef, SheetFraction fraction) {
+  switch (georef.shift) {
+    case FrameGeoreference::Shift::kBlended:
+      return InterpolateShift(georef.cornerShifts, fraction);
+    case FrameGeoreference::Shift::kNorthWest:
+      return georef.northWest;
+    case FrameGeoreference::Shift::kNone:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+int EpsgCode(GeoDatum datum) { return datum == GeoDatum::kWorld ? 4612 : 4301; }
+
+FrameGeoreference GeoreferenceOf(const SheetState& sheet, const SheetShiftResult& lookup) {
+  FrameGeoreference georef;
+  georef.frame = sheet.frame;
+  if (sheet.recordFileKind == 3) return georef;  // kanri2KZ: the record's world frame
+  if (sheet.frameType == 1 || sheet.frameType == 2) {
+    georef.shift = FrameGeoreference::Shift::kBlended;
+    georef.cornerShifts = sheet.shifts;
+    return georef;
+  }
+  const bool tokyoCornersOnly = sheet.worldRecord == 0 && sheet.datumStatus != 0;
+  if (tokyoCornersOnly && static_cast<int>(lookup.source) < 0) {
+    georef.datum = GeoDatum::kTokyo;
+    return georef;
+  }
+  georef.shift = FrameGeoreference::Shift::kNorthWest;
+  georef.northWest = {.lonShift = lookup.shifts.lonShift[kCornerNw] - 1e-6,
+                      .latShift = lookup.shifts.latShift[kCornerNw] - 1e-6};
+  return georef;
+}
+
+std::optional<std::string> GeoreferenceProblem(const SheetState& sheet) {
+  const SheetFrame& frame = sheet.frame;
+  if (!frame.hasInverse) return std::string(kDegenerateFrame);
+  if (!(frame.lonSpan > 0.0) || !(frame.latSpan > 0.0) || frame.south <= 0.0 || frame.west <= 0.0) {
+    return std::string(kMissingCorners);
+  }
+  return std::nullopt;
+}
+
+ImagePoint FrameFractionToImage(const SheetFrame& frame, SheetFraction f) {
+  const PixelPoint& sw = frame.cornerPx[kCornerSw];
+  const PixelPoint& se = frame.cornerPx[kCornerSe];
+  const PixelPoint& ne = frame.cornerPx[kCornerNe];
+  const PixelPoint& nw = frame.cornerPx[kCornerNw];
+  const double st = f.s * f.t;
+  return {sw.x + f.s * (se.x - sw.x) + f.t * (nw.x - sw.x) + st * (ne.x - se.x - nw.x + sw.x),
+          sw.y + f.s * (se.y - sw.y) + f.t * (nw.y - sw.y) + st * (ne.y - se.y - nw.y + sw.y)};
+}
+
+GeoSeconds FractionToGeo(const FrameGeoreference& georef, SheetFraction fraction) {
+  GeoSeconds at = SheetFractionToGeo(georef.frame, fraction);
+  const PointShift shift = ShiftAt(georef, fraction);
+  at.longitude += shift.lonShift;
+  at.latitude += shift.latShift;
+  return at;
+}
+
+GeoSeconds ImageToGeo(const FrameGeoreference& georef, ImagePoint pixel) {
+  return FractionToGeo(georef, ImageToSheetFraction(georef.frame, pixel));
+}
+
+std::optional<ImagePoint> GeoToImage(const FrameGeoreference& georef, GeoSeconds geo) {
+  const SheetFrame& frame = georef.frame;
+  if (!frame.hasInverse || !(frame.lonSpan > 0.0) || !(frame.latSpan > 0.0)) return std::nullopt;
+  // The shift depends on the point only through its fraction and changes by
+  // hundredths of a second across a sheet: a few rounds settle it.
+  SheetFraction fraction = FrameFraction(frame, geo);
+  for (int round = 0; round < 4; ++round) {
+    const PointShift shift = ShiftAt(georef, fraction);
+    fraction = FrameFraction(frame, {.longitude = geo.longitude - shift.lonShift,
+                                     .latitude = geo.latitude - shift.latShift});
+  }
+  if (!std::isfinite(fraction.s) || !std::isfinite(fraction.t)) return std::nullopt;
+  return FrameFractionToImage(frame, fraction);
+}
+
+std::array<GeoSeconds, 4> CornerPositions(const FrameGeoreference& georef) {
+  std::array<GeoSeconds, 4> corners{};
+  for (std::size_t c = 0; c < 4; ++c) corners[c] = FractionToGeo(georef, kCornerFractions[c]);
+  return corners;
+}
+
+}  // namespace velmor

@@ -1,0 +1,71 @@
+#include "viewer/seamless/sheet_image_cache.h"
+
+#include <algorithm>
+
+#include "viewer/display/strip_decoder.h"
+#include "viewer/display/tiff_header.h"
+
+namespace velmor {
+
+std::optional<DecodedSheet> DecodeSheetImage(const std::filesystem::path& path) {
+  const std::optional<std::vector<std::uint8_t>> file = ReadFileBytes(path);
+  if (!file) return std::nullopt;
+  ImageInfo info;
+  if (ReadMapHeader(*file, info) != 0 || !StripsHoldImage(*file, info)) return std::nullopt;
+  info.stride = StrideForWidth(info.width);
+  DecodedSheet image;
+  image.width = info.width;
+  image.height = info.height;
+  image.pixels.resize(static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.height));
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(info.stride));
+  StripRowDecoder decoder(*file, info);
+  for (std::int32_t r = 0; r < info.height; ++r) {
+    decoder.DecodeRow(r, row.data());
+    std::copy_n(row.begin(), info.width,
+                image.pixels.begin() + static_cast<std::ptrdiff_t>(r) * info.width);
+  }
+  return image;
+}
+
+std::shared_ptr<const DecodedSheet> SheetImageCache::Find(const SheetKey& key) {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) return nullptr;
+  uses_.splice(uses_.begin(), uses_, it->second.use);
+  return it->second.image;
+}
+
+bool SheetImageCache::MakeRoom(std::size_t wanted, std::span<const SheetKey> keep) {
+  auto kept = [&](const SheetKey& key) {
+    return std::find(keep.begin(), keep.end(), key) != keep.end();
+  };
+  for (auto it = uses_.end(); bytes_ + wanted > budget_ && it != uses_.begin();) {
+    --it;
+    if (kept(*it)) continue;
+    bytes_ -= entries_.at(*it).image->bytes();
+    entries_.erase(*it);
+    it = uses_.erase(it);
+  }
+  return bytes_ + wanted <= budget_;
+}
+
+bool SheetImageCache::Insert(const SheetKey& key, std::shared_ptr<const DecodedSheet> image,
+                             std::span<const SheetKey> keep) {
+  if (image == nullptr) return false;
+  if (const auto it = entries_.find(key); it != entries_.end()) {
+    bytes_ -= it->second.image->bytes();
+    uses_.erase(it->second.use);
+    entries_.erase(it);
+  }
+  if (!MakeRoom(image->bytes(), keep)) return false;
+  bytes_ += image->bytes();
+  uses_.push_front(key);
+  entries_.emplace(key, Entry{std::move(image), uses_.begin()});
+  return true;
+}
+
+void SheetImageCache::SetBudget(std::size_t budgetBytes) {
+  budget_ = budgetBytes;
+  MakeRoom(0, {});
+}
+
+}  // namespace velmor
