@@ -47,13 +47,16 @@ TEST_F(MainFrameTest, MenuPopupsInOrder) {
   EXPECT_EQ(
       Entries(popups[0]->menu()),
       (QStringList{"開く(&O)           Ctrl+O", "地図を検索(&F)     Ctrl+F", ">最近開いた地図(&R)",
-                   "地図の種類(&M)", "-", "環境設定(&C)", "地形図情報 (&I)", "-", "印刷(&P)",
+                   "地図の種類(&M)", "-", "環境設定(&C)", "地形図情報 (&I)", "-",
+                   "GPSデータを開く(&G)...", "GPSデータの一覧(&T)...", "-", "印刷(&P)",
                    "印刷プレビュー(&V)", "PDFに出力(&D)", "-", "終  了(&X)"}));
   EXPECT_EQ(Entries(popups[1]->menu()),
             (QStringList{
                 "範囲を指定してクリップボードへコピー  (&C)",
                 "表示範囲すべてをクリップボードへコピー  (&A)", "座標をコピー(&P)    Ctrl+Shift+C",
-                "-", "範囲を指定してBMPファイル作成(&B)", "地図画像全域のBMPファイル作成(&D)"}));
+                "-", "範囲を指定してBMPファイル作成(&B)", "地図画像全域のBMPファイル作成(&D)", "-",
+                "範囲を指定してGeoTIFFファイル作成(&G)", "地図画像全域のGeoTIFFファイル作成(&T)",
+                "表示範囲のPNGファイル作成(&N)"}));
   const QStringList view = Entries(popups[2]->menu());
   EXPECT_EQ(view.size(), 19);
   EXPECT_EQ(view.mid(0, 5),
