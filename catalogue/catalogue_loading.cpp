@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_loading.h"
 
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,77 @@ BasicFileState ReadBasicFile(const std::filesystem::path& path, OnRead&& onRead,
   return whole ? BasicFileState::kRead : BasicFileState::kNotRead;
 }
 
+// A file's share of the load's progress: `span` points, added to the shared
+// value as the file is read, so that files read at the same time move it
+// together and it never goes back. It is changed only when the share moves
+// (at most `span` times per file): a change of the shared value costs a full
+// barrier.
+class ProgressShare {
+ public:
+  ProgressShare(std::atomic<int>& progress, int span) : progress_(progress), span_(span) {}
+
+  void operator()(double fraction) {
+    const int position = static_cast<int>(span_ * fraction);
+    if (position == shown_) return;
+    progress_.fetch_add(position - shown_);
+    shown_ = position;
+  }
+
+ private:
+  std::atomic<int>& progress_;
+  int span_;
+  int shown_ = 0;
+};
+
+// What the load made of one basic file.
+struct FileLoad {
+  BasicFileState state = BasicFileState::kMissing;
+  std::size_t skipped = 0;  // lines whose file name can name no sheet
+  RegionSet regions;        // of the displayed records of a frame file
+};
+
+FileLoad LoadSheetNames(CKanri2ktn& sheetNames, const std::filesystem::path& path,
+                        ProgressShare progress) {
+  FileLoad load;
+  load.state = ReadBasicFile(
+      path,
+      // Room for a row per line at once: rows moved as the list grows would
+      // cost more than counting the lines.
+      [&](std::string_view contents) {
+        sheetNames.Reserve(
+            static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')));
+      },
+      [&](std::string_view line) {
+        if (sheetNames.AppendBuilt([line](KANRI2KTN& row) {
+              ReadSheetNameRow(line, row);
+              return HashArray::BucketIndexOf(row.fileName).has_value();
+            })) {
+          return true;
+        }
+        ++load.skipped;
+        return false;
+      },
+      progress);
+  return load;
+}
+
+FileLoad LoadFrameFile(CKanri2k& catalogue, const std::filesystem::path& path, LineLayout layout,
+                       const ShiftLookup& lookup, ProgressShare progress) {
+  FileLoad load;
+  load.state = ReadBasicFile(
+      path, [](std::string_view) {},
+      [&](std::string_view line) {
+        if (AddRecordLine(catalogue.Records(), load.regions, line, layout, lookup,
+                          CornerDatum::kWorld)) {
+          return true;
+        }
+        ++load.skipped;
+        return false;
+      },
+      progress);
+  return load;
+}
+
 }  // namespace
 
 BasicLoadResult LoadBasicManagementFiles(ProgramCatalogues& catalogues,
@@ -73,59 +145,36 @@ BasicLoadResult LoadBasicManagementFiles(ProgramCatalogues& catalogues,
   catalogues.regions.clear();
   catalogues.skipped = 0;
   progress.store(0);
+
+  // The three files are read at the same time, the frame files on threads
+  // of their own. Each fills its own catalogue, in file order, as one reader
+  // reading them in turn would fill it.
+  const auto frameFile = [&](CKanri2k& catalogue, const char* name, LineLayout layout, int span) {
+    return std::async(std::launch::async,
+                      [&catalogue, &programFolder, &lookup, &progress, name, layout, span] {
+                        return LoadFrameFile(catalogue, programFolder / name, layout, lookup,
+                                             ProgressShare(progress, span));
+                      });
+  };
+  std::future<FileLoad> newFrameLoad =
+      frameFile(catalogues.newFrame, "kanri2kw.csv", LineLayout::kNewFrame, 40);
+  std::future<FileLoad> oldFrameLoad =
+      frameFile(catalogues.oldFrame, "kanri2kn.csv", LineLayout::kOldFrame, 30);
+  const FileLoad sheetNames = LoadSheetNames(catalogues.sheetNames, programFolder / "kanri2ktn.csv",
+                                             ProgressShare(progress, 30));
+  FileLoad newFrame = newFrameLoad.get();
+  FileLoad oldFrame = oldFrameLoad.get();
+
   BasicLoadResult result;
-
-  // The position is stored only when it moves: a store to the shared value
-  // costs a full barrier, and it moves at most `span` times per file.
-  auto report = [&progress](int from, int span) {
-    return [&progress, from, span, shown = from](double fraction) mutable {
-      const int position = from + static_cast<int>(span * fraction);
-      if (position == shown) return;
-      shown = position;
-      progress.store(position);
-    };
-  };
+  result.sheetNames = sheetNames.state;
+  result.newFrame = newFrame.state;
+  result.oldFrame = oldFrame.state;
   // Records that no sheet-name row lists are kept but offer no region.
-  RegionSet unlisted;
-  auto addTo = [&](CKanri2k& catalogue, LineLayout layout) {
-    RegionSet& regions =
-        result.sheetNames == BasicFileState::kMissing ? unlisted : catalogues.regions;
-    return [&catalogues, &catalogue, &regions, &lookup, layout](std::string_view line) {
-      if (AddRecordLine(catalogue.Records(), regions, line, layout, lookup, CornerDatum::kWorld)) {
-        return true;
-      }
-      ++catalogues.skipped;
-      return false;
-    };
-  };
-
-  const auto readAsItIs = [](std::string_view) {};
-  result.sheetNames = ReadBasicFile(
-      programFolder / "kanri2ktn.csv",
-      // Room for a row per line at once: rows moved as the list grows would
-      // cost more than counting the lines.
-      [&](std::string_view contents) {
-        catalogues.sheetNames.Reserve(
-            static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')));
-      },
-      [&](std::string_view line) {
-        if (catalogues.sheetNames.AppendBuilt([line](KANRI2KTN& row) {
-              ReadSheetNameRow(line, row);
-              return HashArray::BucketIndexOf(row.fileName).has_value();
-            })) {
-          return true;
-        }
-        ++catalogues.skipped;
-        return false;
-      },
-      report(0, 40));
-  progress.store(30);
-  result.newFrame =
-      ReadBasicFile(programFolder / "kanri2kw.csv", readAsItIs,
-                    addTo(catalogues.newFrame, LineLayout::kNewFrame), report(30, 30));
-  progress.store(70);
-  result.oldFrame = ReadBasicFile(programFolder / "kanri2kn.csv", readAsItIs,
-                                  addTo(catalogues.oldFrame, LineLayout::kOldFrame), [](double) {});
+  if (result.sheetNames != BasicFileState::kMissing) {
+    catalogues.regions.merge(newFrame.regions);
+    catalogues.regions.merge(oldFrame.regions);
+  }
+  catalogues.skipped = sheetNames.skipped + newFrame.skipped + oldFrame.skipped;
   result.skipped = catalogues.skipped;
   progress.store(100);
   return result;

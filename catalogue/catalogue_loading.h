@@ -39,7 +39,8 @@ struct BasicLoadResult {
 // of the other two enter no region. A line longer than the line buffer, or
 // one whose file name can name no sheet, is not kept and makes its file
 // kNotRead. `progress` runs from 0 to 100 and may be read from another
-// thread while this runs.
+// thread while this runs. kanri2kw.csv is read on a thread of its own, so
+// `lookup` is called from two threads at once.
 BasicLoadResult LoadBasicManagementFiles(ProgramCatalogues& catalogues,
                                          const std::filesystem::path& programFolder,
                                          const ShiftLookup& lookup, std::atomic<int>& progress);

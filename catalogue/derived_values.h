@@ -18,7 +18,8 @@ using ShiftLookup = std::function<CornerShifts(std::string_view fullCode,
                                                std::string_view shortCode, GeoSeconds corner1)>;
 
 // The lookup through the shared index of the parameter files, fetched once
-// at its first lookup (a `ShiftLookupBatch`): make one per load.
+// at its first lookup (a `ShiftLookupBatch`): make one per load. It may be
+// called from several threads at once.
 ShiftLookup IndexedShiftLookup(ShiftLookupSettings settings, ParameterFileCache& cache);
 // The lookup that reads the parameter file anew on every call.
 ShiftLookup RescanningShiftLookup(ShiftLookupSettings settings);

@@ -29,9 +29,7 @@ std::size_t SkipBlanksAndSign(std::string_view text, bool* negative) {
 // integer a double holds exactly.
 constexpr std::size_t kDigitsAlwaysInLong = 18;
 constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
-// The powers of ten that a double holds exactly, as far as 18 digits need.
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+using leading_number_internal::kPowersOfTen;
 static_assert(std::size(kPowersOfTen) == kDigitsAlwaysInLong + 1);
 
 // Digits with an optional point, read by from_chars, which rounds correctly;
@@ -82,7 +80,7 @@ std::optional<long> LeadingIntegerIfAny(std::string_view text) {
 
 long LeadingInteger(std::string_view text) { return LeadingIntegerIfAny(text).value_or(0); }
 
-double LeadingReal(std::string_view text) {
+double leading_number_internal::LeadingRealOfAnyText(std::string_view text) {
   bool negative = false;
   const std::size_t begin = SkipBlanksAndSign(text, &negative);
   // The digits as one integer, every digit after the point a tenth:

@@ -11,12 +11,30 @@
 
 namespace velmor {
 
+namespace {
+
+// The first eight bytes of a code as one number that orders like the code
+// (shorter codes padded with zero bytes): where two heads differ, so do the
+// codes, in the same order.
+std::uint64_t HeadOf(std::string_view code) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const auto byte = i < code.size() ? static_cast<unsigned char>(code[i]) : 0u;
+    head = head << 8 | byte;
+  }
+  return head;
+}
+
+}  // namespace
+
 IndexedParameterFile::IndexedParameterFile(ParameterFile file) : file_(std::move(file)) {
-  byCode_.resize(file_.lines.size());
-  for (std::size_t i = 0; i < byCode_.size(); ++i) byCode_[i] = i;
-  std::stable_sort(byCode_.begin(), byCode_.end(), [this](std::size_t a, std::size_t b) {
+  std::vector<std::size_t> order(file_.lines.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
     return file_.lines[a].code < file_.lines[b].code;
   });
+  byCode_.reserve(order.size());
+  for (const std::size_t line : order) byCode_.push_back({HeadOf(file_.lines[line].code), line});
   for (std::size_t i = 0; i < file_.lines.size(); ++i) {
     const long code = file_.lines[i].codeNumber;
     if (const auto at = SheetPlacement(code, true)) placed200000_.push_back({*at, i});
@@ -53,13 +71,16 @@ const IndexedParameterFile::Placed* IndexedParameterFile::NearestPlacement(bool 
 long IndexedParameterFile::FirstLineWithPrefix(std::string_view key) const {
   if (key.empty()) return -1;
   // Codes that begin with key form one run in code order.
+  const std::uint64_t keyHead = HeadOf(key);
   auto it = std::lower_bound(byCode_.begin(), byCode_.end(), key,
-                             [this](std::size_t index, std::string_view k) {
-                               return std::string_view(file_.lines[index].code) < k;
+                             [this, keyHead](const ByCode& entry, std::string_view k) {
+                               if (entry.head != keyHead) return entry.head < keyHead;
+                               return std::string_view(file_.lines[entry.line].code) < k;
                              });
   long first = -1;
-  for (; it != byCode_.end() && std::string_view(file_.lines[*it].code).starts_with(key); ++it) {
-    if (first < 0 || static_cast<long>(*it) < first) first = static_cast<long>(*it);
+  for (; it != byCode_.end() && std::string_view(file_.lines[it->line].code).starts_with(key);
+       ++it) {
+    if (first < 0 || static_cast<long>(it->line) < first) first = static_cast<long>(it->line);
   }
   return first;
 }

@@ -8,6 +8,7 @@
 // All members are safe to call from several threads at once.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -49,7 +50,14 @@ class IndexedParameterFile {
 
  private:
   ParameterFile file_;
-  std::vector<std::size_t> byCode_;  // line indices sorted by code, then by index
+  // The lines sorted by code, then by index, each with the first bytes of
+  // its code at hand: a search compares those and reads a line only when
+  // they are the same.
+  struct ByCode {
+    std::uint64_t head;  // the code's first eight bytes, big-endian, zero-padded
+    std::size_t line;
+  };
+  std::vector<ByCode> byCode_;
   std::vector<Placed> placed200000_, placedOther_;
   // Remembered answers of NearestPlacement: (kind, x, y) -> placement index, -1 for none.
   mutable std::mutex nearestMutex_;

@@ -89,17 +89,20 @@ SheetFraction ViewToSheetFraction(const SheetFrame& frame, const ViewMapping& vi
   return ImageToSheetFraction(frame, ViewToImage(view, point));
 }
 
-ImagePoint SheetFractionToImage(const SheetFrame& frame, double s, double u) {
-  const PixelPoint& nw = frame.cornerPx[kCornerNw];
+ImagePoint SheetFractionToImage(const SheetFrame& frame, SheetFraction f) {
   const PixelPoint& sw = frame.cornerPx[kCornerSw];
+  const PixelPoint& se = frame.cornerPx[kCornerSe];
   const PixelPoint& ne = frame.cornerPx[kCornerNe];
-  const double dl = nw.x - sw.x;
-  return ImagePoint{(ne.x - nw.x + 2.0 * dl * u) * s + nw.x - dl * u, u * frame.frameHeight + nw.y};
+  const PixelPoint& nw = frame.cornerPx[kCornerNw];
+  const double wSw = (1.0 - f.s) * (1.0 - f.t), wSe = f.s * (1.0 - f.t), wNe = f.s * f.t,
+               wNw = (1.0 - f.s) * f.t;
+  return {wSw * sw.x + wSe * se.x + wNe * ne.x + wNw * nw.x,
+          wSw * sw.y + wSe * se.y + wNe * ne.y + wNw * nw.y};
 }
 
 ViewPoint SheetFractionToView(const SheetFrame& frame, const ViewMapping& view, double s,
                               double u) {
-  const ImagePoint pixel = SheetFractionToImage(frame, s, u);
+  const ImagePoint pixel = SheetFractionToImage(frame, {.s = s, .t = 1.0 - u});
   const int offsetX = view.wholeSheet ? view.offsetX : 0;
   const int offsetY = view.wholeSheet ? view.offsetY : 0;
   return ViewPoint{ClampToInt16(std::trunc(pixel.x / view.scale) + offsetX - view.scrollX + 1),

@@ -71,13 +71,17 @@ SheetFraction ViewToSheetFraction(const SheetFrame& frame, const ViewMapping& vi
                                   ViewPoint point);
 SheetFraction ImageToSheetFraction(const SheetFrame& frame, ImagePoint pixel);
 
+// The image pixel of a frame position: the bilinear map that takes SW (0,0),
+// SE (1,0), NE (1,1) and NW (0,1) onto the frame's corner pixels, whose
+// exact inverse ImageToSheetFraction is. Image points are continuous: pixel
+// x covers x ... x + 1.
+ImagePoint SheetFractionToImage(const SheetFrame& frame, SheetFraction fraction);
+
 // View point of a frame position; u is the fraction from the north edge
-// toward the south edge (1 - t). Approximate: assumes a frame symmetric about
-// its vertical axis with horizontal top and bottom edges. Results are kept
-// within 16-bit drawing coordinates.
+// toward the south edge (1 - t). The image pixel of SheetFractionToImage
+// through the view's scale and scroll, truncated, one pixel right of and
+// below it; results are kept within 16-bit drawing coordinates.
 ViewPoint SheetFractionToView(const SheetFrame& frame, const ViewMapping& view, double s, double u);
-// The image pixel that map gives, before the view's scale and scroll.
-ImagePoint SheetFractionToImage(const SheetFrame& frame, double s, double u);
 
 // (west + s * lonSpan, south + t * latSpan).
 GeoSeconds SheetFractionToGeo(const SheetFrame& frame, SheetFraction fraction);

@@ -161,16 +161,17 @@ SheetShiftResult Fallback(const ShiftLookupSettings& settings, const NearestShee
 
 // One pass over a file read line by line: the result of the first matching
 // line, after every earlier line has been offered to the nearest search.
-std::optional<SheetShiftResult> ScanPass(const ShiftLookupSettings& settings, const Pass& pass,
+std::optional<SheetShiftResult> ScanPass(const ShiftLookupSettings& settings,
+                                         const std::filesystem::path& path, ShiftSource source,
                                          std::string_view fullCode, std::string_view shortCode,
                                          NearestSheet& nearest) {
   std::optional<SheetShiftResult> found;
-  ForEachParameterLine(pass.path, [&](std::string_view text) {
+  ForEachParameterLine(path, [&](std::string_view text) {
     const ParameterLine line = ParseParameterLine(text);
     nearest.Consider(line);
     if (!Matches(line.code, fullCode, shortCode)) return false;
     found.emplace();
-    found->source = pass.source;
+    found->source = source;
     ApplyLine(line, Is25000(settings), found->shifts);
     return true;
   });
@@ -178,7 +179,7 @@ std::optional<SheetShiftResult> ScanPass(const ShiftLookupSettings& settings, co
 }
 
 // The same pass through the file's index.
-std::optional<SheetShiftResult> IndexedPass(const ShiftLookupSettings& settings, const Pass& pass,
+std::optional<SheetShiftResult> IndexedPass(const ShiftLookupSettings& settings, ShiftSource source,
                                             const IndexedParameterFile& file,
                                             std::string_view fullCode, std::string_view shortCode,
                                             NearestSheet& nearest) {
@@ -188,7 +189,7 @@ std::optional<SheetShiftResult> IndexedPass(const ShiftLookupSettings& settings,
   if (match < 0 || (byShort >= 0 && byShort < match)) match = byShort;
   if (match >= 0) {
     SheetShiftResult result;
-    result.source = pass.source;
+    result.source = source;
     ApplyLine(file.lines()[match], Is25000(settings), result.shifts);
     return result;
   }
@@ -227,16 +228,16 @@ SheetShiftResult ShiftLookupBatch::Lookup(std::string_view fullCode, std::string
   shortCode = KeyText(shortCode);
   NearestSheet nearest(settings_, point);
   for (const FetchedFile& fetched : files_) {
-    const Pass pass{fetched.path, fetched.source};
     std::optional<SheetShiftResult> found;
     switch (fetched.file.state) {
       case CachedParameterFile::State::kMissing:
         continue;
       case CachedParameterFile::State::kIndexed:
-        found = IndexedPass(settings_, pass, *fetched.file.file, fullCode, shortCode, nearest);
+        found = IndexedPass(settings_, fetched.source, *fetched.file.file, fullCode, shortCode,
+                            nearest);
         break;
       case CachedParameterFile::State::kTooLarge:
-        found = ScanPass(settings_, pass, fullCode, shortCode, nearest);
+        found = ScanPass(settings_, fetched.path, fetched.source, fullCode, shortCode, nearest);
         break;
     }
     if (found) return *found;
@@ -258,7 +259,7 @@ SheetShiftResult LookupSheetShiftsUncached(const ShiftLookupSettings& settings,
   NearestSheet nearest(settings, point);
   for (const Pass& pass : PassesOf(settings)) {
     if (std::optional<SheetShiftResult> found =
-            ScanPass(settings, pass, fullCode, shortCode, nearest)) {
+            ScanPass(settings, pass.path, pass.source, fullCode, shortCode, nearest)) {
       return *found;
     }
   }

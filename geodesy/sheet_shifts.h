@@ -83,7 +83,7 @@ SheetShiftResult LookupSheetShifts(const ShiftLookupSettings& settings, std::str
 // parameter files as they were when the batch was made: the files are
 // fetched from the cache once, so a batch of thousands of lookups costs no
 // file-system call per record. A change of a file takes effect at the next
-// batch. A batch may be used from one thread at a time.
+// batch. Lookup may be called from several threads at once.
 class ShiftLookupBatch {
  public:
   ShiftLookupBatch(ShiftLookupSettings settings, ParameterFileCache& cache);

@@ -6,10 +6,10 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-# The sanitizers find their faults at -O1 as well; line tables are enough for
-# their stacks and keep the tree small and quick to build.
+# Unoptimised code builds in about half the time and hides no fault from the
+# sanitizers; line tables are enough for their stacks.
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
   -DCMAKE_CXX_FLAGS="-fno-sanitize-recover=all" \
   -DVELMOR_BUILD_TESTS=ON -DVELMOR_BUILD_FUZZ=ON
 cmake --build build-asan

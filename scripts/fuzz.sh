@@ -69,7 +69,7 @@ case $1 in
       log=$BUILD/fuzz-runs/$name.log
       mkdir -p "$BUILD/fuzz-runs"
       if run "$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 >"$log" 2>&1; then
-        grep -E '^#[0-9]+ +DONE|^stat::number_of_executed_units' "$log" | tr '\n' ' '; echo
+        grep -aE '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1
       else
         tail -n 40 "$log"
         failed="$failed $name"

@@ -1,13 +1,15 @@
 #!/bin/sh
-# Builds the tests of the threaded code (basic loading, import and image copy,
-# sheet decoding, their dialogs) with ThreadSanitizer and runs them; any
-# report fails the run: scripts/tsan.sh [ctest -R pattern]
+# Builds the tests of the threaded code (basic loading, the shared parameter
+# file cache, import and image copy, sheet decoding, their dialogs) with
+# ThreadSanitizer and runs them; any report fails the run:
+#   scripts/tsan.sh [ctest -R pattern]
 # Only the test executables that hold a matching test are built, with what
 # they link.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-PATTERN=${1:-"BasicLoad|ViewerCatalogues|Progress2|Import|ImageCopy|CopySheet|RunImageCopy|SheetLoader|MapView|Decode|StartupCatalogue"}
+# Test suites (the start of a test's name) that run code on more than one thread.
+PATTERN=${1:-"^(BasicLoad|BasicFiles|ViewerCatalogues|ParameterFileCache|Progress2|Import|ImageCopy|CopySheet|RunImageCopy|SheetLoader|MapView|Decode|StartupCatalogue)"}
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DVELMOR_BUILD_TESTS=ON -DVELMOR_SANITIZE_THREAD=ON
 targets=$(python3 scripts/test_targets.py build-tsan "$PATTERN")

@@ -1,6 +1,7 @@
 // A 1920 x 1080 frame of the seamless map where four full-size 1:25,000
 // sheets meet, at full resolution and at the whole-sheet scale, against the
 // sheet view rendering the same area as four quarter frames of one sheet each.
+// The seamless frame is rendered in bands on the viewer's render threads.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -52,6 +53,7 @@ Scene& TheScene() {
       image.height = kSheetHeight;
       image.pixels.resize(static_cast<std::size_t>(kSheetWidth) * kSheetHeight);
       for (std::uint8_t& v : image.pixels) v = static_cast<std::uint8_t>(random() & 0x3F);
+      AddReducedCopies(image);
       std::vector<std::uint8_t>& rows = s.bottomUp[i];
       rows.resize(image.pixels.size());
       for (int r = 0; r < kSheetHeight; ++r) {
@@ -84,8 +86,9 @@ void BM_SeamlessFourSheets(benchmark::State& state, double scale) {
   std::vector<SheetLayer> layers;
   for (int i = 0; i < 4; ++i) layers.push_back({&scene.sheets[i], &scene.images[i]});
   FrameBuffer frame;
+  BandWorkers workers(BandWorkers::DefaultThreads());
   for (auto _ : state) {
-    RenderSeamless(view, layers, scene.palette, {}, frame);
+    RenderSeamless(view, layers, scene.palette, {}, frame, &workers);
     benchmark::DoNotOptimize(frame.data());
   }
 }
@@ -112,10 +115,14 @@ void BM_SheetViewFourQuarters(benchmark::State& state, double scale) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_SeamlessFourSheets, full_resolution, 1.0)->Unit(benchmark::kMillisecond);
+// Wall time: the frame is shared out to the render threads.
+BENCHMARK_CAPTURE(BM_SeamlessFourSheets, full_resolution, 1.0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_SheetViewFourQuarters, full_resolution, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SeamlessFourSheets, whole_sheet, WholeSheetScale())
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_SheetViewFourQuarters, whole_sheet, WholeSheetScale())
     ->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
-// Any bytes as the viewer's path.dat. What the viewer writes must read back
-// whole, and once written the file must not change from one start to the
-// next (a lone CR ending the last line of a hand-made file is part of its
-// folder only until the first write, which ends the line properly).
+// Any bytes as the viewer's path.dat. What the viewer writes back after
+// reading a file whole must read back whole and give the same file, so that
+// the file does not change from one start to the next.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PathFileMayBeWritten(PathFileStart{state, written}, paths);
   if (state != PathFileState::kRead) return 0;
 
-  const std::string rewritten = ReadWhole(file, written);
-  if (ReadWhole(file, rewritten) != rewritten) __builtin_trap();
+  if (ReadWhole(file, written) != written) __builtin_trap();
   return 0;
 }

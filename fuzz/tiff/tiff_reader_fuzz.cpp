@@ -1,4 +1,4 @@
-// Any bytes as a map sheet and as a legend: header, decoding and a frame of
+// Any bytes as a map sheet or as a legend: header, decoding and a frame of
 // the result must never fault.
 #include <atomic>
 #include <cstddef>
@@ -33,29 +33,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t pixels = static_cast<std::size_t>(info.stride) * info.height;
   // An empty image clears the whole 21 MB block, which only slows the search.
   if (pixels == 0 || pixels > kMaxFuzzPixels) return 0;
+  // The last byte picks what the image goes through, so that an input costs
+  // one decode and one frame: the map fitted to a window, the map
+  // magnified, or the legend.
+  const int path = size > 0 ? data[size - 1] % 3 : 0;
+  Argb32Palette palette{};
+  if (path == 2) {
+    std::int16_t loaded = 0;
+    LegendImage legend;
+    DecodeLegendImage(file, info, loaded, legend);
+    RenderLegend(legend.Rows(), palette, LegendViewParams{true, 3, 2, 40, 30, 0}, frame);
+    return 0;
+  }
   if (buffer.EnsureImageMemory(info.stride, info.height) != 0) return 0;
   std::atomic<bool> abort{false};
   DecodeMapImage(file, info, buffer, {"a", "b"}, {}, abort);
-
-  Argb32Palette palette{};
   const PixelRows rows = buffer.Rows(info);
-  const WindowFit fit = FitToWindow(info.stride, info.height, 97, 61);
   MapViewParams view;
-  view.scale = fit.scale;
-  view.image_offset_x = fit.offset_x;
-  view.image_offset_y = fit.offset_y;
   view.client_width = 97;
   view.client_height = 61;
+  if (path == 0) {
+    const WindowFit fit = FitToWindow(info.stride, info.height, 97, 61);
+    view.scale = fit.scale;
+    view.image_offset_x = fit.offset_x;
+    view.image_offset_y = fit.offset_y;
+  } else {
+    view.mode = DisplayMode::kMagnified;
+    view.scale = 1 + data[0] % 5 * 0.6;
+    view.scroll_x = static_cast<std::int32_t>(size % 37);
+    view.scroll_y = static_cast<std::int32_t>(size % 53);
+  }
   RenderMapView(rows, palette, view, frame);
-  view.mode = DisplayMode::kMagnified;
-  view.scale = size > 0 ? 1 + data[0] % 5 * 0.6 : 1;
-  view.scroll_x = static_cast<std::int32_t>(size % 37);
-  view.scroll_y = static_cast<std::int32_t>(size % 53);
-  RenderMapView(rows, palette, view, frame);
-
-  std::int16_t loaded = 0;
-  LegendImage legend;
-  DecodeLegendImage(file, info, loaded, legend);
-  RenderLegend(legend.Rows(), palette, LegendViewParams{true, 3, 2, 40, 30, 0}, frame);
   return 0;
 }

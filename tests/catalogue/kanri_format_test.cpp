@@ -364,7 +364,8 @@ TEST(KanriRecords, SeventyThreeFieldLineIsWrittenAsSixtyFive) {
   // declination: they stay empty rather than repeating its last field.
   record = ParseKanriLine(Line(52), KanriLineUse::kProgramFolder);
   EXPECT_EQ(record.fileCreationDate, "");
-  const std::vector<std::string_view> fields = SplitKanriFields(RewriteAsOldFrameLine(record));
+  const std::string rewritten = RewriteAsOldFrameLine(record);
+  const std::vector<std::string_view> fields = SplitKanriFields(rewritten);
   ASSERT_EQ(fields.size(), 65u);
   EXPECT_EQ(fields[52], "p51");
   for (std::size_t i = 54; i < 65; ++i) EXPECT_EQ(fields[i], "") << i;

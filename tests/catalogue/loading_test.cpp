@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/catalogue_loading.h"
@@ -244,31 +245,87 @@ TEST(BasicFiles, AFileThatCannotBeReadWholeIsNotRead) {
   }
 }
 
+// Read at the same time through one shared parameter index, the frame files
+// fill their catalogues as a reader of each file alone does: the same
+// records (same-name ones among them) in the same order, with the same shifts.
+TEST(BasicFiles, FilesReadAtTheSameTimeFillTheCataloguesAsOneReaderWould) {
+  TempFolder folder;
+  std::string prm = "code,lat,lon\nheader\n", kw = Line(133) + "\n", kn = Line(65) + "\n";
+  for (int i = 0; i < 192; ++i) {
+    const std::string code = "5339" + std::to_string(i % 8) + std::to_string(i / 8 % 8);
+    // Every third sheet has no parameter line: the nearest sheet's is taken.
+    if (i < 64 && i % 3 != 0) prm += code + "," + std::to_string(10 + i % 5) + ".5,-11.7\n";
+    kw += testing::NewFrameLine(code, i % 2, std::to_string(i / 64 + 1), "", "", 12) + "\n";
+    kn += testing::OldFrameLine(code, (i / 64) % 2, "", 12) + "\n";
+  }
+  folder.Write("tbl/25_2000.prm", prm);
+  folder.Write("kanri2ktn.csv", "\n1,533900,1,,,n,,,,,25000,,,\n");
+  folder.Write("kanri2kw.csv", kw);
+  folder.Write("kanri2kn.csv", kn);
+  ShiftLookupSettings settings;
+  settings.tableFolder = folder.path() / "tbl";
+  settings.mapKind = 1;
+
+  ParameterFileCache cache;
+  ProgramCatalogues catalogues;
+  std::atomic<int> progress{0};
+  LoadBasicManagementFiles(catalogues, folder.path(), IndexedShiftLookup(settings, cache),
+                           progress);
+  for (const auto& [file, variant, loaded] :
+       {std::tuple{"kanri2kw.csv", 1, &catalogues.newFrame.Records()},
+        std::tuple{"kanri2kn.csv", 2, &catalogues.oldFrame.Records()}}) {
+    SCOPED_TRACE(file);
+    ParameterFileCache ownCache;
+    CDataKanri alone;
+    alone.LoadFile(folder.path() / file, variant, IndexedShiftLookup(settings, ownCache));
+    ASSERT_EQ(loaded->Count(), 192u);
+    ASSERT_EQ(alone.Records().Count(), 192u);
+    for (std::size_t i = 0; i < 192; ++i) {
+      const KANRI2K a = loaded->At(i), b = alone.Records().At(i);
+      EXPECT_EQ(a.sourceLine, b.sourceLine) << i;
+      EXPECT_EQ(a.swCorner, b.swCorner) << i;
+      EXPECT_EQ(a.neCorner, b.neCorner) << i;
+      EXPECT_EQ(a.cornerRegions, b.cornerRegions) << i;
+    }
+    EXPECT_EQ(catalogues.regions, alone.Regions());
+  }
+}
+
+// The three files are read at the same time: the progress they make
+// together only grows.
 TEST(BasicFiles, ProgressCanBeWatchedFromAnotherThread) {
   TempFolder folder;
-  std::string ktn = "\n", kw = Line(133) + "\n";
+  std::string ktn = "\n", kw = Line(133) + "\n", kn = Line(65) + "\n";
   for (int i = 0; i < 500; ++i) {
     const std::string name = "5339" + std::to_string(10 + i % 70) + std::to_string(i);
     ktn += "1," + name + ",1,,,n,,,,,25000,,,\n";
     kw += testing::NewFrameLine(name, 1, "", "", "") + "\n";
+    kn += testing::OldFrameLine(name, 1, "") + "\n";
   }
   folder.Write("kanri2ktn.csv", ktn);
   folder.Write("kanri2kw.csv", kw);
-  folder.Write("kanri2kn.csv", Line(65) + "\n");
+  folder.Write("kanri2kn.csv", kn);
   ProgramCatalogues catalogues;
   std::atomic<int> progress{0};
   std::atomic<bool> done{false};
   int highest = 0;
+  bool wentBack = false;
   std::thread watcher([&] {
-    while (!done.load()) highest = std::max(highest, progress.load());
+    while (!done.load()) {
+      const int seen = progress.load();
+      wentBack = wentBack || seen < highest;
+      highest = std::max(highest, seen);
+    }
   });
   LoadBasicManagementFiles(catalogues, folder.path(), FixedShift{}, progress);
   done.store(true);
   watcher.join();
   EXPECT_EQ(progress.load(), 100);
   EXPECT_LE(highest, 100);
+  EXPECT_FALSE(wentBack);
   EXPECT_EQ(catalogues.sheetNames.RowCount(), 500u);
   EXPECT_EQ(catalogues.newFrame.Records().Count(), 500u);
+  EXPECT_EQ(catalogues.oldFrame.Records().Count(), 500u);
 }
 
 }  // namespace

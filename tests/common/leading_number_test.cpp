@@ -183,6 +183,16 @@ TEST(LeadingNumber, RealsMatchTheFromCharsReader) {
       "35.123456789,",
       "7,5",
       "1 2",
+      // Around the longest text read without the full reader (15 bytes).
+      "999999999999999",
+      "9999999999999999",
+      "99999999.999999",
+      "99999999.9999999",
+      "0.0000000000001",
+      "0.00000000000001",
+      "1234567890123.5x",
+      "12345678901234.",
+      "59.999999999999",
   };
   for (const char* text : cases) ExpectSameReal(text);
   ExpectSameReal(nines);  // out of range: 0

@@ -88,6 +88,31 @@ TEST(ParameterFileCacheTest, IndexFindsTheFirstLineOfEveryPrefix) {
   for (const Case& c : cases) EXPECT_EQ(index.FirstLineWithPrefix(c.key), c.line) << c.key;
 }
 
+// Codes alike in their first eight bytes, with zero and high bytes, and codes
+// that are prefixes of one another: every prefix of every code finds the
+// first line that a scan of the file finds.
+TEST(ParameterFileCacheTest, IndexAgreesWithAScanForCodesAlikeInTheirFirstBytes) {
+  using namespace std::string_literals;
+  const std::vector<std::string> codes = {
+      "53394501x", "53394501", "5339450",  "53394501a", "53394501\xff", "5339\0"s + "45",
+      "5339",      "5339\0"s,  "\x8a\x9f", "\x8a",      "53394501x",    "533945011234567890"};
+  ParameterFile file;
+  for (const std::string& code : codes) file.lines.push_back(ParameterLine{code, 0, 0, {}});
+  const IndexedParameterFile index(std::move(file));
+  std::vector<std::string> keys = {"6", "53394502", "5339450\xff", "\x8b"};
+  for (const std::string& code : codes) {
+    for (std::size_t n = 1; n <= code.size(); ++n) keys.push_back(code.substr(0, n));
+    keys.push_back(code + "z");
+  }
+  for (const std::string& key : keys) {
+    long expected = -1;
+    for (std::size_t i = 0; i < codes.size() && expected < 0; ++i) {
+      if (std::string_view(codes[i]).starts_with(key)) expected = static_cast<long>(i);
+    }
+    EXPECT_EQ(index.FirstLineWithPrefix(key), expected) << ::testing::PrintToString(key);
+  }
+}
+
 TEST(ParameterFileCacheTest, IndexedLookupAgreesWithTheRescanOnAFullFile) {
   testing::TempFolder folder;
   std::string text(kHeader);

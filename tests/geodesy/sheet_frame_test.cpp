@@ -16,6 +16,8 @@ const FrameCase kFrames[] = {
     {"parallelogram", {{{300, 40}, {100, 9000}, {7000, 9100}, {7200, 140}}}},
     {"trapezoid narrower in the north", {{{260, 80}, {120, 9080}, {7380, 9080}, {7240, 80}}}},
     {"general quadrilateral", {{{310, 95}, {90, 9020}, {7400, 9110}, {7150, 30}}}},
+    // A scanned sheet turned by a fraction of a degree: no edge is level.
+    {"slightly turned", {{{512, 397}, {497, 9377}, {7693, 9389}, {7708, 409}}}},
 };
 
 // The frame's bilinear map: SW (0,0), SE (1,0), NE (1,1), NW (0,1).
@@ -106,19 +108,52 @@ TEST(SheetFrameTest, ViewPointsGoThroughScaleScrollAndWholeSheetOffset) {
   }
 }
 
-TEST(SheetFrameTest, ForwardViewMapFollowsASymmetricFrame) {
-  SheetFrame frame;
-  SetSheetFrame(frame, kFrames[2].corners);  // symmetric trapezoid
-  const ViewMapping view{1.0, false, 0, 0, 0, 0};
-  const struct {
-    double s, u;
-    int corner;
-  } cases[] = {{0, 0, kCornerNw}, {1, 0, kCornerNe}, {0, 1, kCornerSw}, {1, 1, kCornerSe}};
-  for (const auto& c : cases) {
-    const ViewPoint p = SheetFractionToView(frame, view, c.s, c.u);
-    EXPECT_EQ(p.x, frame.cornerPx[c.corner].x + 1) << c.corner;
-    EXPECT_EQ(p.y, frame.cornerPx[c.corner].y + 1) << c.corner;
+TEST(SheetFrameTest, ForwardMapIsTheBilinearMapThatTheInverseUndoes) {
+  for (const FrameCase& f : kFrames) {
+    SCOPED_TRACE(f.name);
+    SheetFrame frame;
+    SetSheetFrame(frame, f.corners);
+    const struct {
+      double s, t;
+      int corner;
+    } corners[] = {{0, 0, kCornerSw}, {1, 0, kCornerSe}, {1, 1, kCornerNe}, {0, 1, kCornerNw}};
+    for (const auto& c : corners) {
+      const ImagePoint p = SheetFractionToImage(frame, {.s = c.s, .t = c.t});
+      EXPECT_DOUBLE_EQ(p.x, f.corners[c.corner].x) << c.corner;
+      EXPECT_DOUBLE_EQ(p.y, f.corners[c.corner].y) << c.corner;
+    }
+    for (double s = -0.25; s <= 1.25; s += 0.125) {
+      for (double t = -0.25; t <= 1.25; t += 0.125) {
+        const ImagePoint p = SheetFractionToImage(frame, {.s = s, .t = t});
+        const ImagePoint expected = Forward(f.corners, s, t);
+        EXPECT_NEAR(p.x, expected.x, 1e-9) << s << "," << t;
+        EXPECT_NEAR(p.y, expected.y, 1e-9) << s << "," << t;
+        const SheetFraction back = ImageToSheetFraction(frame, p);
+        EXPECT_NEAR(back.s, s, 1e-9) << s << "," << t;
+        EXPECT_NEAR(back.t, t, 1e-9) << s << "," << t;
+      }
+    }
   }
+}
+
+TEST(SheetFrameTest, ForwardViewMapLandsOnePixelPastEveryCorner) {
+  const ViewMapping view{1.0, false, 0, 0, 0, 0};
+  for (const FrameCase& f : kFrames) {
+    SCOPED_TRACE(f.name);
+    SheetFrame frame;
+    SetSheetFrame(frame, f.corners);
+    const struct {
+      double s, u;
+      int corner;
+    } cases[] = {{0, 0, kCornerNw}, {1, 0, kCornerNe}, {0, 1, kCornerSw}, {1, 1, kCornerSe}};
+    for (const auto& c : cases) {
+      const ViewPoint p = SheetFractionToView(frame, view, c.s, c.u);
+      EXPECT_EQ(p.x, frame.cornerPx[c.corner].x + 1) << c.corner;
+      EXPECT_EQ(p.y, frame.cornerPx[c.corner].y + 1) << c.corner;
+    }
+  }
+  SheetFrame frame;
+  SetSheetFrame(frame, kFrames[2].corners);
   const ViewPoint far = SheetFractionToView(frame, ViewMapping{0.001, false, 0, 0, 0, 0}, 9, 9);
   EXPECT_EQ(far.x, 32767) << "kept within 16-bit drawing coordinates";
 }

@@ -9,7 +9,7 @@ std::vector<ControlPoint> FrameControlPoints(const FrameGeoreference& georef,
     for (int i = 0; i <= divisions; ++i) {
       const SheetFraction f{.s = static_cast<double>(i) / divisions,
                             .t = static_cast<double>(j) / divisions};
-      points.push_back({ImageToOutput(placement, FrameFractionToImage(georef.frame, f)),
+      points.push_back({ImageToOutput(placement, SheetFractionToImage(georef.frame, f)),
                         InDegrees(FractionToGeo(georef, f))});
     }
   }

@@ -1,32 +1,8 @@
 #include "viewer/georef/crs_text.h"
 
+#include "common/xml_text.h"
+
 namespace velmor {
-namespace {
-
-std::string XmlEscaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string PrjWkt(GeoDatum datum) {
   if (datum == GeoDatum::kTokyo) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "viewer/tools/sheet_position.h"
+
 namespace velmor {
 namespace {
 
@@ -30,11 +32,15 @@ int EpsgCode(GeoDatum datum) { return datum == GeoDatum::kWorld ? 4612 : 4301; }
 FrameGeoreference GeoreferenceOf(const SheetState& sheet, const SheetShiftResult& lookup) {
   FrameGeoreference georef;
   georef.frame = sheet.frame;
-  if (sheet.recordFileKind == 3) return georef;  // kanri2KZ: the record's world frame
-  if (sheet.frameType == 1 || sheet.frameType == 2) {
-    georef.shift = FrameGeoreference::Shift::kBlended;
-    georef.cornerShifts = sheet.shifts;
-    return georef;
+  switch (FrameDatumOf(sheet)) {
+    case FrameDatum::kWorld:
+      return georef;
+    case FrameDatum::kFromWorld:
+      georef.shift = FrameGeoreference::Shift::kBlended;
+      georef.cornerShifts = sheet.shifts;
+      return georef;
+    case FrameDatum::kTokyo:
+      break;
   }
   const bool tokyoCornersOnly = sheet.worldRecord == 0 && sheet.datumStatus != 0;
   if (tokyoCornersOnly && static_cast<int>(lookup.source) < 0) {
@@ -42,8 +48,7 @@ FrameGeoreference GeoreferenceOf(const SheetState& sheet, const SheetShiftResult
     return georef;
   }
   georef.shift = FrameGeoreference::Shift::kNorthWest;
-  georef.northWest = {.lonShift = lookup.shifts.lonShift[kCornerNw] - 1e-6,
-                      .latShift = lookup.shifts.latShift[kCornerNw] - 1e-6};
+  georef.northWest = TokyoFrameShift(lookup);
   return georef;
 }
 
@@ -54,16 +59,6 @@ std::optional<std::string> GeoreferenceProblem(const SheetState& sheet) {
     return std::string(kMissingCorners);
   }
   return std::nullopt;
-}
-
-ImagePoint FrameFractionToImage(const SheetFrame& frame, SheetFraction f) {
-  const PixelPoint& sw = frame.cornerPx[kCornerSw];
-  const PixelPoint& se = frame.cornerPx[kCornerSe];
-  const PixelPoint& ne = frame.cornerPx[kCornerNe];
-  const PixelPoint& nw = frame.cornerPx[kCornerNw];
-  const double st = f.s * f.t;
-  return {sw.x + f.s * (se.x - sw.x) + f.t * (nw.x - sw.x) + st * (ne.x - se.x - nw.x + sw.x),
-          sw.y + f.s * (se.y - sw.y) + f.t * (nw.y - sw.y) + st * (ne.y - se.y - nw.y + sw.y)};
 }
 
 GeoSeconds FractionToGeo(const FrameGeoreference& georef, SheetFraction fraction) {
@@ -90,7 +85,7 @@ std::optional<ImagePoint> GeoToImage(const FrameGeoreference& georef, GeoSeconds
                                      .latitude = geo.latitude - shift.latShift});
   }
   if (!std::isfinite(fraction.s) || !std::isfinite(fraction.t)) return std::nullopt;
-  return FrameFractionToImage(frame, fraction);
+  return SheetFractionToImage(frame, fraction);
 }
 
 std::array<GeoSeconds, 4> CornerPositions(const FrameGeoreference& georef) {

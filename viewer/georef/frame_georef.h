@@ -39,13 +39,9 @@ struct FrameGeoreference {
 };
 
 // The georeference of `sheet`; `lookup` is the displayed sheet's shift lookup
-// (the one its overlays use). The position tool's rule: a kanri2KZ sheet's
-// frame is the world datum already; a frame-type 1 or 2 sheet's frame is
-// taken back to the world datum with the sheet's corner shifts, blended at
-// the point; another sheet adds the looked-up north-west shift (less a
-// millionth of a second), except a sheet whose record holds only Tokyo-datum
-// corners and for which no shift was found: that one is written in the
-// Tokyo datum.
+// (the one its overlays use). The position tool's rule (FrameDatumOf), with
+// one exception: a Tokyo-datum sheet whose record holds only Tokyo-datum
+// corners and for which no shift was found is written in the Tokyo datum.
 FrameGeoreference GeoreferenceOf(const SheetState& sheet, const SheetShiftResult& lookup);
 
 // Why a sheet cannot be georeferenced (UTF-8), or nullopt: corner pixels that
@@ -56,11 +52,6 @@ inline constexpr char kDegenerateFrame[] =
     "図郭の四隅の画素位置が面積をもたないため、位置情報を付けられません。";
 inline constexpr char kMissingCorners[] =
     "図郭の四隅の経緯度がないため、位置情報を付けられません。";
-
-// The image point of a frame fraction: the exact bilinear map whose inverse
-// the viewer uses (SW (0,0), SE (1,0), NE (1,1), NW (0,1)). Image points are
-// continuous: pixel x covers x ... x + 1.
-ImagePoint FrameFractionToImage(const SheetFrame& frame, SheetFraction fraction);
 
 // Seconds in the output datum of a frame fraction and of an image point.
 GeoSeconds FractionToGeo(const FrameGeoreference& georef, SheetFraction fraction);

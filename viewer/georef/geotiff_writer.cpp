@@ -3,7 +3,6 @@
 #include <cpl_conv.h>
 #include <cpl_string.h>
 #include <gdal.h>
-#include <gdalwarper.h>
 #include <ogr_srs_api.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "viewer/georef/affine_fit.h"
 #include "viewer/georef/control_points.h"
 #include "viewer/georef/gdal_support.h"
+#include "viewer/georef/north_up_resample.h"
 
 namespace velmor {
 namespace {
@@ -29,12 +29,7 @@ struct SrsReleaser {
 };
 using Srs = std::unique_ptr<void, SrsReleaser>;
 
-// The written part of the image: columns and rows from the top.
-struct Window {
-  std::int32_t left = 0, top = 0, width = 0, height = 0;
-};
-
-Window WindowOf(const GeoTiffInput& in) {
+PixelWindow WindowOf(const GeoTiffInput& in) {
   const ImagePart& p = in.part;
   if (p.width <= 0 || p.height <= 0) return {0, 0, in.image.width, in.image.height};
   const std::int32_t left = std::clamp(p.firstColumn, 0, in.image.width);
@@ -86,28 +81,38 @@ char** TiffOptions(int compressionThreads) {
   return options;
 }
 
-Dataset CreateTiff(const std::string& path, int width, int height, int compressionThreads) {
-  char** options = TiffOptions(compressionThreads);
-  Dataset dataset(
-      GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), width, height, 1, GDT_Byte, options));
+// A one-band MEM dataset over pixels kept elsewhere (`lineOffset` bytes from
+// a row to the next one down), without a copy.
+Dataset WrapPixels(const std::uint8_t* first, int width, int height, std::ptrdiff_t lineOffset) {
+  Dataset dataset(GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 0, GDT_Byte, nullptr));
+  if (!dataset) return nullptr;
+  char pointer[64];
+  pointer[CPLPrintPointer(pointer, const_cast<std::uint8_t*>(first), sizeof pointer - 1)] = '\0';
+  char** options = CSLSetNameValue(nullptr, "DATAPOINTER", pointer);
+  options = CSLSetNameValue(options, "LINEOFFSET", std::to_string(lineOffset).c_str());
+  const CPLErr added = GDALAddBand(dataset.get(), GDT_Byte, options);
   CSLDestroy(options);
-  return dataset;
+  return added == CE_None ? std::move(dataset) : nullptr;
 }
 
-// Copies the window's rows, top row first, into band 1 of `dataset`.
-bool WriteRows(GDALDatasetH dataset, const PixelRows& image, const Window& w) {
-  GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
-  for (std::int32_t r = 0; r < w.height; ++r) {
-    auto* row = const_cast<std::uint8_t*>(image.Row(w.top + r) + w.left);
-    if (GDALRasterIO(band, GF_Write, 0, r, w.width, 1, row, w.width, 1, GDT_Byte, 0, 0) !=
-        CE_None) {
-      return false;
-    }
-  }
-  return true;
+// `source` written as the file: each tile compressed once, straight from
+// memory (the overviews of `source` too, placed before the image), without
+// GDAL's block cache in between.
+bool CopyToTiff(const std::string& path, GDALDatasetH source, int compressionThreads) {
+  char** options = TiffOptions(compressionThreads);
+  options = CSLSetNameValue(options, "COPY_SRC_OVERVIEWS", "YES");
+  const Dataset target(GDALCreateCopy(GDALGetDriverByName("GTiff"), path.c_str(), source, FALSE,
+                                      options, nullptr, nullptr));
+  CSLDestroy(options);
+  return target != nullptr;
 }
 
-bool WriteScanned(GDALDatasetH dataset, const GeoTiffInput& in, const Window& w) {
+// The scanned pixels as they are, placed by control points on the frame.
+bool WriteScanned(const std::string& path, const GeoTiffInput& in, const PixelWindow& w) {
+  const Dataset scan = WrapPixels(in.image.Row(w.top) + w.left, w.width, w.height,
+                                  -static_cast<std::ptrdiff_t>(in.image.stride));
+  if (!scan) return false;
+  GDALDatasetH dataset = scan.get();
   const OutputPlacement placement{static_cast<double>(w.left), static_cast<double>(w.top), 1.0};
   const std::vector<ControlPoint> points = FrameControlPoints(in.georef, placement);
   std::vector<std::string> ids;
@@ -128,7 +133,9 @@ bool WriteScanned(GDALDatasetH dataset, const GeoTiffInput& in, const Window& w)
                    static_cast<OGRSpatialReferenceH>(srs.get())) != CE_None) {
     return false;
   }
-  return WriteRows(dataset, in.image, w);
+  SetPalette(GDALGetRasterBand(dataset, 1), in.palette);
+  SetMetadata(dataset, in.metadata);
+  return CopyToTiff(path, dataset, in.compressionThreads);
 }
 
 // The north-up grid: its extent in degrees and size in pixels.
@@ -143,7 +150,7 @@ double Distance(const PixelPoint& a, const PixelPoint& b) {
 
 // The frame's rectangle (each edge the mean of its two corners), cut to the
 // window's positions, at about the resolution of the scan.
-std::optional<NorthUpGrid> GridOf(const GeoTiffInput& in, const Window& w) {
+std::optional<NorthUpGrid> GridOf(const GeoTiffInput& in, const PixelWindow& w) {
   const std::array<GeoSeconds, 4> c = CornerPositions(in.georef);
   NorthUpGrid g;
   g.west = (c[kCornerNw].longitude + c[kCornerSw].longitude) / 2 / 3600;
@@ -186,65 +193,6 @@ std::optional<NorthUpGrid> GridOf(const GeoTiffInput& in, const Window& w) {
   return g;
 }
 
-// The warper's transformer: grid pixel <-> source pixel through the frame's
-// mapping and its inverse, exact at every point it is asked for.
-struct NorthUpTransform {
-  const FrameGeoreference* georef = nullptr;
-  std::array<double, 6> geoTransform{};
-  OutputPlacement source;  // the window in the image
-};
-
-int TransformPoints(void* arg, int dstToSrc, int count, double* x, double* y, double* /*z*/,
-                    int* success) {
-  const auto& t = *static_cast<const NorthUpTransform*>(arg);
-  const auto& gt = t.geoTransform;
-  for (int i = 0; i < count; ++i) {
-    if (dstToSrc) {
-      const GeoSeconds geo{.longitude = (gt[0] + x[i] * gt[1]) * 3600,
-                           .latitude = (gt[3] + y[i] * gt[5]) * 3600};
-      const std::optional<ImagePoint> image = GeoToImage(*t.georef, geo);
-      success[i] = image.has_value();
-      if (!image) continue;
-      const ImagePoint src = ImageToOutput(t.source, *image);
-      x[i] = src.x;
-      y[i] = src.y;
-    } else {
-      const GeoDegrees d =
-          InDegrees(ImageToGeo(*t.georef, OutputToImage(t.source, ImagePoint{x[i], y[i]})));
-      x[i] = (d.longitude - gt[0]) / gt[1];
-      y[i] = (d.latitude - gt[3]) / gt[5];
-      success[i] = std::isfinite(x[i]) && std::isfinite(y[i]);
-    }
-  }
-  return TRUE;
-}
-
-bool Warp(GDALDatasetH source, GDALDatasetH target, NorthUpTransform& transform) {
-  GDALWarpOptions* options = GDALCreateWarpOptions();
-  options->hSrcDS = source;
-  options->hDstDS = target;
-  options->nBandCount = 1;
-  options->panSrcBands = static_cast<int*>(CPLMalloc(sizeof(int)));
-  options->panDstBands = static_cast<int*>(CPLMalloc(sizeof(int)));
-  options->panSrcBands[0] = options->panDstBands[0] = 1;
-  options->eResampleAlg = GRA_NearestNeighbour;
-  // Linear between points along each row where that stays within an eighth of
-  // a pixel of the exact map, as gdalwarp does: the map is smooth.
-  void* approximate = GDALCreateApproxTransformer(TransformPoints, &transform, 0.125);
-  options->pfnTransformer = GDALApproxTransform;
-  options->pTransformerArg = approximate;
-  options->dfWarpMemoryLimit = 512.0 * 1024 * 1024;  // one chunk: every tile written once
-  options->papszWarpOptions = CSLSetNameValue(options->papszWarpOptions, "INIT_DEST", "0");
-  GDALWarpOperationH operation = GDALCreateWarpOperation(options);
-  const bool done =
-      operation != nullptr && GDALChunkAndWarpImage(operation, 0, 0, GDALGetRasterXSize(target),
-                                                    GDALGetRasterYSize(target)) == CE_None;
-  if (operation != nullptr) GDALDestroyWarpOperation(operation);
-  GDALDestroyWarpOptions(options);
-  GDALDestroyApproxTransformer(approximate);
-  return done;
-}
-
 bool BuildOverviews(GDALDatasetH dataset, int width, int height) {
   std::vector<int> levels;
   for (int f = 2; std::max(width, height) / f >= 128; f *= 2) levels.push_back(f);
@@ -253,26 +201,29 @@ bool BuildOverviews(GDALDatasetH dataset, int width, int height) {
                             nullptr, nullptr, nullptr) == CE_None;
 }
 
-bool WriteNorthUp(const std::string& path, const GeoTiffInput& in, const Window& w,
+// Resampled in memory with its overviews, then written to the file in one
+// go: nothing is read back.
+bool WriteNorthUp(const std::string& path, const GeoTiffInput& in, const PixelWindow& w,
                   const NorthUpGrid& grid) {
-  Dataset source(
-      GDALCreate(GDALGetDriverByName("MEM"), "", w.width, w.height, 1, GDT_Byte, nullptr));
-  if (!source || !WriteRows(source.get(), in.image, w)) return false;
-  Dataset target = CreateTiff(path, grid.width, grid.height, in.compressionThreads);
-  if (!target) return false;
-  NorthUpTransform transform;
-  transform.georef = &in.georef;
-  transform.geoTransform = {grid.west, (grid.east - grid.west) / grid.width,    0.0, grid.north,
-                            0.0,       -(grid.north - grid.south) / grid.height};
-  transform.source = {static_cast<double>(w.left), static_cast<double>(w.top), 1.0};
+  const std::array<double, 6> geoTransform{
+      grid.west, (grid.east - grid.west) / grid.width,    0.0, grid.north,
+      0.0,       -(grid.north - grid.south) / grid.height};
+  const GridToImage toImage = [&](ImagePoint p) {
+    return GeoToImage(in.georef, {.longitude = (geoTransform[0] + p.x * geoTransform[1]) * 3600,
+                                  .latitude = (geoTransform[3] + p.y * geoTransform[5]) * 3600});
+  };
+  const std::optional<std::vector<std::uint8_t>> pixels =
+      ResampleNearest(in.image, w, grid.width, grid.height, toImage);
+  if (!pixels) return false;
+  const Dataset north = WrapPixels(pixels->data(), grid.width, grid.height, grid.width);
   const Srs srs = SrsOf(in.georef.datum);
-  if (!srs) return false;
-  GDALSetGeoTransform(target.get(), transform.geoTransform.data());
-  GDALSetSpatialRef(target.get(), static_cast<OGRSpatialReferenceH>(srs.get()));
-  SetPalette(GDALGetRasterBand(target.get(), 1), in.palette);
-  SetMetadata(target.get(), in.metadata);
-  return Warp(source.get(), target.get(), transform) &&
-         BuildOverviews(target.get(), grid.width, grid.height);
+  if (!north || !srs) return false;
+  GDALSetGeoTransform(north.get(), const_cast<double*>(geoTransform.data()));
+  GDALSetSpatialRef(north.get(), static_cast<OGRSpatialReferenceH>(srs.get()));
+  SetPalette(GDALGetRasterBand(north.get(), 1), in.palette);
+  SetMetadata(north.get(), in.metadata);
+  return BuildOverviews(north.get(), grid.width, grid.height) &&
+         CopyToTiff(path, north.get(), in.compressionThreads);
 }
 
 std::string Failure(const GdalErrorCollector& errors) {
@@ -287,7 +238,7 @@ std::optional<std::string> WriteGeoTiff(const std::filesystem::path& target, con
                                         GeoTiffForm form) {
   EnsureGdalRegistered();
   if (in.image.empty()) return std::string(kGeoTiffFailed);
-  const Window w = WindowOf(in);
+  const PixelWindow w = WindowOf(in);
   if (w.width <= 0 || w.height <= 0) return std::string(kGeoTiffFailed);
   std::optional<NorthUpGrid> grid;
   if (form == GeoTiffForm::kNorthUp) {
@@ -301,16 +252,11 @@ std::optional<std::string> WriteGeoTiff(const std::filesystem::path& target, con
   GdalErrorCollector errors;
   bool written = false;
   if (form == GeoTiffForm::kScanned) {
-    Dataset dataset = CreateTiff(path, w.width, w.height, in.compressionThreads);
-    if (dataset) {
-      SetPalette(GDALGetRasterBand(dataset.get(), 1), in.palette);
-      SetMetadata(dataset.get(), in.metadata);
-      written = WriteScanned(dataset.get(), in, w);
-    }
+    written = WriteScanned(path, in, w);
   } else {
     written = WriteNorthUp(path, in, w, *grid);
   }
-  // The datasets are closed (their last blocks written) here, before the check.
+  // The file is closed (its last tiles written) inside the writers, before the check.
   if (!written || errors.failed()) return Failure(errors);
   if (file.Commit()) return std::string(kGeoTiffFailed);
   return std::nullopt;

@@ -69,10 +69,11 @@ std::vector<OverlayPainter> MakeOverlayPainters(DisplayRecords& records, Overlay
   return painters;
 }
 
-void InstallOverlays(CVelmor3View& view, DisplayRecords& records, OverlaySources sources) {
-  for (OverlayPainter& painter : MakeOverlayPainters(records, std::move(sources))) {
-    view.AddOverlay(std::move(painter));
-  }
+std::vector<OverlayPainter> InstallOverlays(CVelmor3View& view, DisplayRecords& records,
+                                            OverlaySources sources) {
+  std::vector<OverlayPainter> painters = MakeOverlayPainters(records, std::move(sources));
+  for (const OverlayPainter& painter : painters) view.AddOverlay(painter);
+  return painters;
 }
 
 }  // namespace velmor

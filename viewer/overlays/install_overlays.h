@@ -33,6 +33,9 @@ struct OverlaySources {
 // The four painters in drawing order; `records` must outlive them.
 std::vector<OverlayPainter> MakeOverlayPainters(DisplayRecords& records, OverlaySources sources);
 
-void InstallOverlays(CVelmor3View& view, DisplayRecords& records, OverlaySources sources);
+// Adds the four painters to the view and returns them, for the outputs that
+// draw the same lines (the print).
+std::vector<OverlayPainter> InstallOverlays(CVelmor3View& view, DisplayRecords& records,
+                                            OverlaySources sources);
 
 }  // namespace velmor

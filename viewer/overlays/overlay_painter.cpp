@@ -1,6 +1,7 @@
 #include "viewer/overlays/overlay_painter.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPen>
 #include <QString>
 
@@ -9,6 +10,12 @@ namespace {
 
 QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
+double HairlineWidth(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  const double ratio = device != nullptr ? device->devicePixelRatioF() : 1.0;
+  return ratio > 0.0 ? 1.0 / ratio : 1.0;
+}
+
 }  // namespace
 
 void PaintOverlay(QPainter& painter, const OverlayDrawing& drawing, const ViewMapping& mapping,
@@ -16,8 +23,9 @@ void PaintOverlay(QPainter& painter, const OverlayDrawing& drawing, const ViewMa
   painter.save();
   painter.translate(-mapping.scrollX, -mapping.scrollY);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  QPen pen(ToQColor(drawing.pen));
-  pen.setWidth(1);
+  // One device pixel on a screen of any pixel ratio; on a paged device,
+  // whose painter is scaled to its own units, one of those units.
+  QPen pen(ToQColor(drawing.pen), HairlineWidth(painter));
   pen.setStyle(Qt::SolidLine);
   painter.setPen(pen);
   for (const Segment& s : drawing.lines) painter.drawLine(s.x1, s.y1, s.x2, s.y2);

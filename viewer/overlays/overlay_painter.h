@@ -10,7 +10,9 @@
 namespace velmor {
 
 // `mapping` supplies the scroll position that the drawing's view
-// coordinates include. Lines first, then the labels in `labelFont`.
+// coordinates include. Lines first, one device pixel wide on a screen of
+// any pixel ratio (one painter unit on a device without one), then the
+// labels in `labelFont`.
 void PaintOverlay(QPainter& painter, const OverlayDrawing& drawing, const ViewMapping& mapping,
                   const QFont& labelFont);
 

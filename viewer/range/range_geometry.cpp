@@ -20,7 +20,7 @@ struct ImageCorner {
 
 ImageCorner ImageCornerOf(const SheetFrame& frame, std::int32_t imageWidth,
                           std::int32_t imageHeight, SheetCorner corner) {
-  const ImagePoint pixel = SheetFractionToImage(frame, corner.s, corner.u);
+  const ImagePoint pixel = SheetFractionToImage(frame, {.s = corner.s, .t = 1.0 - corner.u});
   // Truncated like the view's own drawing coordinates; a NaN (no frame) lands at 0.
   auto whole = [](double value, std::int32_t limit) {
     if (std::isnan(value)) return 0;

@@ -15,14 +15,7 @@ SheetKey KeyOf(const SheetState& sheet, std::int16_t nameKey1, std::int16_t name
 }
 
 ImagePoint FractionToImage(const SheetFrame& frame, SheetFraction f) {
-  const PixelPoint& nw = frame.cornerPx[kCornerNw];
-  const PixelPoint& sw = frame.cornerPx[kCornerSw];
-  const PixelPoint& se = frame.cornerPx[kCornerSe];
-  const PixelPoint& ne = frame.cornerPx[kCornerNe];
-  const double wSw = (1 - f.s) * (1 - f.t), wSe = f.s * (1 - f.t), wNe = f.s * f.t,
-               wNw = (1 - f.s) * f.t;
-  return {.x = wSw * sw.x + wSe * se.x + wNe * ne.x + wNw * nw.x,
-          .y = wSw * sw.y + wSe * se.y + wNe * ne.y + wNw * nw.y};
+  return SheetFractionToImage(frame, f);
 }
 
 namespace {

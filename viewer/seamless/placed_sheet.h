@@ -9,6 +9,7 @@
 #include "viewer/model/candidate_list.h"
 #include "viewer/model/sheet_state.h"
 #include "viewer/seamless/surface_view.h"
+#include "viewer/tools/sheet_position.h"
 
 namespace velmor {
 
@@ -40,7 +41,7 @@ ImagePoint FractionToImage(const SheetFrame& frame, SheetFraction fraction);
 SheetFraction GeoToFraction(const PlacedSheet& sheet, GeoSeconds point, SurfaceDatum datum);
 GeoSeconds FractionToGeo(const PlacedSheet& sheet, SheetFraction fraction, SurfaceDatum datum);
 
-inline bool InsideFrame(SheetFraction f) { return f.s >= 0 && f.s <= 1 && f.t >= 0 && f.t <= 1; }
+// InsideFrame (edges included) is the measuring tools' own.
 
 // The rectangle in `datum` that holds the frame.
 GeoRect FrameBounds(const PlacedSheet& sheet, SurfaceDatum datum);

@@ -35,8 +35,32 @@ RowPoint At(const SurfaceView& view, const PlacedSheet& sheet, double wx, double
   return {f.s, f.t, p.x, p.y};
 }
 
+// The pixels a layer is sampled from: the image, or a reduced copy when a
+// window pixel covers two or more image pixels, so that fewer bytes are read
+// and thin features survive as in the sheet view.
+struct Source {
+  const std::uint8_t* pixels = nullptr;
+  std::int32_t width = 0, height = 0;
+  double factor = 1.0;
+};
+
+Source SourceOf(const DecodedSheet& image, double scale) {
+  const ReducedSheet* reduced = nullptr;
+  if (scale >= 3.0) {
+    reduced = &image.byThree;
+  } else if (scale >= 2.0) {
+    reduced = &image.byTwo;
+  }
+  if (reduced != nullptr && !reduced->pixels.empty()) {
+    return {reduced->pixels.data(), reduced->width, reduced->height,
+            static_cast<double>(reduced->factor)};
+  }
+  return {image.pixels.data(), image.width, image.height, 1.0};
+}
+
+// Draws the layer's rows [rowFrom, rowTo) of the window.
 void RenderLayer(const SurfaceView& view, const SheetLayer& layer, const Argb32Palette& palette,
-                 const SeamlessColours& colours, FrameBuffer& frame) {
+                 const SeamlessColours& colours, int rowFrom, int rowTo, FrameBuffer& frame) {
   const PlacedSheet& sheet = *layer.sheet;
   if (!sheet.state.frame.hasInverse || sheet.state.frame.lonSpan <= 0 ||
       sheet.state.frame.latSpan <= 0) {
@@ -46,12 +70,16 @@ void RenderLayer(const SurfaceView& view, const SheetLayer& layer, const Argb32P
   const WindowPointF nw = GeoToWindow(view, {.longitude = bounds.west, .latitude = bounds.north});
   const WindowPointF se = GeoToWindow(view, {.longitude = bounds.east, .latitude = bounds.south});
   const int x0 = std::max(0, static_cast<int>(std::floor(nw.x)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(nw.y)) - 1);
+  const int y0 = std::max(rowFrom, static_cast<int>(std::floor(nw.y)) - 1);
   const int x1 = std::min(view.width, static_cast<int>(std::ceil(se.x)) + 1);
-  const int y1 = std::min(view.height, static_cast<int>(std::ceil(se.y)) + 1);
+  const int y1 = std::min(rowTo, static_cast<int>(std::ceil(se.y)) + 1);
   const DecodedSheet* image = layer.image;
-  const double width = image != nullptr ? image->width : 0;
-  const double height = image != nullptr ? image->height : 0;
+  Source source;
+  if (image != nullptr) {
+    source =
+        SourceOf(*image, view.lonSecondsPerPixel / SecondsPerImagePixel(sheet.state.frame).lon);
+  }
+  const double width = source.width, height = source.height;
   for (int y = y0; y < y1; ++y) {
     std::uint32_t* out = frame.Line(y);
     const double wy = y + 0.5;
@@ -61,7 +89,9 @@ void RenderLayer(const SurfaceView& view, const SheetLayer& layer, const Argb32P
       const RowPoint b = At(view, sheet, xb + 0.5, wy);
       const double n = xb - xa;
       const double ds = (b.s - a.s) / n, dt = (b.t - a.t) / n;
-      const double dx = (b.x - a.x) / n, dy = (b.y - a.y) / n;
+      // Image points in the source's pixels.
+      const double ax = a.x / source.factor, ay = a.y / source.factor;
+      const double dx = (b.x - a.x) / source.factor / n, dy = (b.y - a.y) / source.factor / n;
       // The pixels of the span inside the frame, then those on the image:
       // each bound is linear along the span.
       double lo = 0, hi = n;
@@ -71,8 +101,8 @@ void RenderLayer(const SurfaceView& view, const SheetLayer& layer, const Argb32P
       const int frameHi = xa + static_cast<int>(std::floor(hi + 1e-9)) + 1;
       double imageLo = lo, imageHi = hi;
       if (image != nullptr) {
-        Within(a.x, dx, 0.0, width - 1e-6, imageLo, imageHi);
-        Within(a.y, dy, 0.0, height - 1e-6, imageLo, imageHi);
+        Within(ax, dx, 0.0, width - 1e-6, imageLo, imageHi);
+        Within(ay, dy, 0.0, height - 1e-6, imageLo, imageHi);
       }
       const int fromX = std::max(frameLo, xa + static_cast<int>(std::ceil(imageLo - 1e-9)));
       const int toX =
@@ -88,14 +118,20 @@ void RenderLayer(const SurfaceView& view, const SheetLayer& layer, const Argb32P
       if (image != nullptr && fromX < toX) {
         // 32.32 fixed point along the span.
         constexpr double kOne = 4294967296.0;
-        std::int64_t fx = static_cast<std::int64_t>((a.x + dx * (fromX - xa)) * kOne);
-        std::int64_t fy = static_cast<std::int64_t>((a.y + dy * (fromX - xa)) * kOne);
+        std::int64_t fx = static_cast<std::int64_t>((ax + dx * (fromX - xa)) * kOne);
+        std::int64_t fy = static_cast<std::int64_t>((ay + dy * (fromX - xa)) * kOne);
         const auto stepX = static_cast<std::int64_t>(dx * kOne);
         const auto stepY = static_cast<std::int64_t>(dy * kOne);
-        const std::uint8_t* pixels = image->pixels.data();
-        const auto rowBytes = static_cast<std::int64_t>(image->width);
-        for (int x = fromX; x < toX; ++x, fx += stepX, fy += stepY) {
-          out[x] = palette[pixels[(fy >> 32) * rowBytes + (fx >> 32)]];
+        const std::uint8_t* pixels = source.pixels;
+        const auto rowBytes = static_cast<std::int64_t>(source.width);
+        if (stepY == 0) {
+          // Along an image row: no multiply per pixel.
+          const std::uint8_t* row = pixels + (fy >> 32) * rowBytes;
+          for (int x = fromX; x < toX; ++x, fx += stepX) out[x] = palette[row[fx >> 32]];
+        } else {
+          for (int x = fromX; x < toX; ++x, fx += stepX, fy += stepY) {
+            out[x] = palette[pixels[(fy >> 32) * rowBytes + (fx >> 32)]];
+          }
         }
       }
       a = b;
@@ -103,15 +139,34 @@ void RenderLayer(const SurfaceView& view, const SheetLayer& layer, const Argb32P
   }
 }
 
+// Rows per band: a few bands per thread, so that threads that finish early
+// take another.
+int BandRows(int height, int threads) {
+  const int bands = std::max(1, threads * 4);
+  return std::max(16, (height + bands - 1) / bands);
+}
+
 }  // namespace
 
 void RenderSeamless(const SurfaceView& view, std::span<const SheetLayer> layers,
                     const Argb32Palette& palette, const SeamlessColours& colours,
-                    FrameBuffer& frame) {
+                    FrameBuffer& frame, BandWorkers* workers) {
   frame.Resize(view.width, view.height);
-  std::fill_n(frame.data(), static_cast<std::size_t>(view.width) * view.height, colours.outside);
-  for (const SheetLayer& layer : layers) {
-    if (layer.sheet != nullptr) RenderLayer(view, layer, palette, colours, frame);
+  if (view.width <= 0 || view.height <= 0) return;
+  const int rows = BandRows(view.height, workers != nullptr ? workers->parallelism() : 1);
+  const auto band = [&](int k) {
+    const int from = k * rows, to = std::min(view.height, from + rows);
+    std::fill(frame.Line(from), frame.Line(from) + static_cast<std::size_t>(to - from) * view.width,
+              colours.outside);
+    for (const SheetLayer& layer : layers) {
+      if (layer.sheet != nullptr) RenderLayer(view, layer, palette, colours, from, to, frame);
+    }
+  };
+  const int bands = (view.height + rows - 1) / rows;
+  if (workers != nullptr) {
+    workers->Run(bands, band);
+  } else {
+    for (int k = 0; k < bands; ++k) band(k);
   }
 }
 

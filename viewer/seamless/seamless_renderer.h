@@ -1,6 +1,7 @@
 // Renders the seamless map: every sheet's image inside its own frame (the
 // collar cut away), sheets later in the list over earlier ones, each window
-// pixel showing the image pixel under its centre.
+// pixel showing the image pixel under its centre, taken from the image's
+// copy reduced by two or three once a window pixel covers that many.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "viewer/display/layer_colours.h"
 #include "viewer/display/view_renderer.h"
+#include "viewer/seamless/band_workers.h"
 #include "viewer/seamless/placed_sheet.h"
 #include "viewer/seamless/sheet_image_cache.h"
 
@@ -24,10 +26,11 @@ struct SeamlessColours {
 };
 
 // Fills the window of `view` (frame is resized to it) from `layers`, bottom
-// first, through `palette`.
+// first, through `palette`; bands of rows are shared out to `workers` when
+// given.
 void RenderSeamless(const SurfaceView& view, std::span<const SheetLayer> layers,
                     const Argb32Palette& palette, const SeamlessColours& colours,
-                    FrameBuffer& frame);
+                    FrameBuffer& frame, BandWorkers* workers = nullptr);
 
 // The frame's outline in window pixels, NW, SW, SE, NE, with `perEdge`
 // points along each edge (edges are straight in the sheet's own datum and

@@ -13,6 +13,7 @@
 
 #include "common/cp932.h"
 #include "viewer/seamless/seamless_renderer.h"
+#include "viewer/seamless/surface_readout.h"
 
 namespace velmor {
 namespace {
@@ -163,7 +164,7 @@ void SeamlessView::paintEvent(QPaintEvent*) {
     layers.push_back({visible[i], image.get()});
     held.push_back(std::move(image));
   }
-  RenderSeamless(map_->view(), layers, palette, {}, frame_);
+  RenderSeamless(map_->view(), layers, palette, {}, frame_, &renderWorkers_);
   const QImage image(reinterpret_cast<const uchar*>(frame_.data()), frame_.width(), frame_.height(),
                      frame_.bytes_per_line(), QImage::Format_RGB32);
   painter.drawImage(0, 0, image);
@@ -178,6 +179,11 @@ void SeamlessView::paintEvent(QPaintEvent*) {
     painter.drawText(outline.boundingRect(), Qt::AlignCenter,
                      QString::fromStdString(Cp932ToUtf8Lossy(sheet->state.name)));
   }
+  for (const SurfacePainter& paint : painters_) {
+    painter.save();
+    paint(painter, map_->view(), visible, map_->shown());
+    painter.restore();
+  }
 }
 
 void SeamlessView::mousePressEvent(QMouseEvent* event) {
@@ -191,6 +197,11 @@ void SeamlessView::mousePressEvent(QMouseEvent* event) {
 void SeamlessView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   emit cursorMoved(at);
+  if (map_) {
+    emit readoutChanged(QString::fromStdString(
+        SurfaceReadoutText(map_->view(), map_->SheetsAround(0), map_->order(),
+                           {.x = at.x() + 0.5, .y = at.y() + 0.5})));
+  }
   if (!dragging_ || !map_) return;
   const QPoint delta = at - dragFrom_;
   dragFrom_ = at;

@@ -7,17 +7,26 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QPainter>
 #include <QPoint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "viewer/display/view_renderer.h"
 #include "viewer/model/display_records.h"
+#include "viewer/seamless/band_workers.h"
 #include "viewer/seamless/seamless_map.h"
 #include "viewer/seamless/sheet_decode_pool.h"
 #include "viewer/seamless/sheet_image_cache.h"
 
 namespace velmor {
+
+// Draws over the joined images in window pixels: the grid, the sheets in
+// view and the displayed sheet.
+using SurfacePainter = std::function<void(QPainter&, const SurfaceView&,
+                                          std::span<const PlacedSheet* const>, const PlacedSheet&)>;
 
 class SeamlessView : public QAbstractScrollArea {
   Q_OBJECT
@@ -33,6 +42,8 @@ class SeamlessView : public QAbstractScrollArea {
   SeamlessMap* map() const { return map_.get(); }
   const SheetImageCache& cache() const { return cache_; }
   void SetBudget(std::size_t budgetBytes) { cache_.SetBudget(budgetBytes); }
+  // Painters run in the order added after the images, at every paint.
+  void AddSurfacePainter(SurfacePainter painter) { painters_.push_back(std::move(painter)); }
   // Sheets not decoded yet (queued or being decoded).
   bool Decoding() const;
   // Window pixels around the window whose sheets are decoded ahead.
@@ -44,6 +55,9 @@ class SeamlessView : public QAbstractScrollArea {
   // The map moved or was zoomed.
   void viewMoved();
   void cursorMoved(QPoint client);
+  // The readout of the point under the cursor: the sheet's name and position
+  // (empty outside every frame).
+  void readoutChanged(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,6 +81,8 @@ class SeamlessView : public QAbstractScrollArea {
   std::unique_ptr<SheetDecodePool> pool_;
   std::vector<SheetKey> unreadable_;  // images that could not be decoded
   FrameBuffer frame_;
+  std::vector<SurfacePainter> painters_;
+  BandWorkers renderWorkers_{BandWorkers::DefaultThreads()};
   bool dragging_ = false;
   QPoint dragFrom_;
   bool syncingScrollBars_ = false;

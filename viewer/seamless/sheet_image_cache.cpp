@@ -2,10 +2,39 @@
 
 #include <algorithm>
 
+#include "viewer/display/row_reduction.h"
 #include "viewer/display/strip_decoder.h"
 #include "viewer/display/tiff_header.h"
 
 namespace velmor {
+namespace {
+
+ReducedSheet Reduce(const DecodedSheet& image, std::int32_t factor) {
+  ReducedSheet reduced;
+  reduced.factor = factor;
+  reduced.width = (image.width + factor - 1) / factor;
+  reduced.height = (image.height + factor - 1) / factor;
+  reduced.pixels.resize(static_cast<std::size_t>(reduced.width) *
+                        static_cast<std::size_t>(reduced.height));
+  for (std::int32_t j = 0; j < reduced.height; ++j) {
+    const std::int32_t row = std::min(j * factor + factor - 1, image.height - 1);
+    std::uint8_t* out = reduced.pixels.data() + static_cast<std::size_t>(j) * reduced.width;
+    if (factor == 3) {
+      ReduceGroupsOfThree(image.Row(row), image.width, 0, reduced.width, out);
+    } else {
+      ReduceGroupsOfTwo(image.Row(row), image.width, 0, reduced.width, out);
+    }
+  }
+  return reduced;
+}
+
+}  // namespace
+
+void AddReducedCopies(DecodedSheet& image) {
+  if (image.width <= 0 || image.height <= 0) return;
+  image.byTwo = Reduce(image, 2);
+  image.byThree = Reduce(image, 3);
+}
 
 std::optional<DecodedSheet> DecodeSheetImage(const std::filesystem::path& path) {
   const std::optional<std::vector<std::uint8_t>> file = ReadFileBytes(path);
@@ -24,6 +53,7 @@ std::optional<DecodedSheet> DecodeSheetImage(const std::filesystem::path& path) 
     std::copy_n(row.begin(), info.width,
                 image.pixels.begin() + static_cast<std::ptrdiff_t>(r) * info.width);
   }
+  AddReducedCopies(image);
   return image;
 }
 

@@ -16,19 +16,36 @@
 
 namespace velmor {
 
+// An image reduced by `factor` in both directions as the sheet view
+// reduces it: each pixel keeps one of `factor` neighbours of the last row
+// of its group of rows by the thin-feature rules.
+struct ReducedSheet {
+  std::int32_t factor = 1;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::vector<std::uint8_t> pixels;  // width bytes per row, top row first
+};
+
 struct DecodedSheet {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::vector<std::uint8_t> pixels;  // width bytes per row, top row first
+  // Reduced by two and by three, for views of two or more image pixels
+  // per window pixel (empty until AddReducedCopies).
+  ReducedSheet byTwo, byThree;
 
-  std::size_t bytes() const { return pixels.size(); }
+  std::size_t bytes() const { return pixels.size() + byTwo.pixels.size() + byThree.pixels.size(); }
   const std::uint8_t* Row(std::int32_t r) const {
     return pixels.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(width);
   }
 };
 
-// Reads and decodes a sheet image with the map decoder's TIFF subset;
-// nullopt when the file cannot be read or is not a map image.
+// Fills image.byTwo and image.byThree from its pixels.
+void AddReducedCopies(DecodedSheet& image);
+
+// Reads and decodes a sheet image with the map decoder's TIFF subset, with
+// its reduced copies; nullopt when the file cannot be read or is not a map
+// image.
 std::optional<DecodedSheet> DecodeSheetImage(const std::filesystem::path& path);
 
 inline constexpr std::size_t kDefaultSeamlessBudgetBytes = std::size_t{512} << 20;

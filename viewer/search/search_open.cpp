@@ -122,8 +122,8 @@ std::optional<ImagePoint> ImagePointOf(const SheetState& sheet, GeoSeconds tokyo
   const SheetFrame& frame = sheet.frame;
   if (frame.lonSpan <= 0 || frame.latSpan <= 0) return std::nullopt;
   const double s = (tokyo.longitude - frame.west) / frame.lonSpan;
-  const double u = (frame.north - tokyo.latitude) / frame.latSpan;
-  return SheetFractionToImage(frame, s, u);
+  const double t = (tokyo.latitude - frame.south) / frame.latSpan;
+  return SheetFractionToImage(frame, {.s = s, .t = t});
 }
 
 }  // namespace velmor

@@ -116,13 +116,17 @@ void Append(CandidateList& list, SheetCandidate entry) {
   }
 }
 
-void ReadKanri2kz(CandidateList& list, const std::filesystem::path& path,
-                  const RegionBlock& block) {
+// `recordSource` names the file read (1 the data folder's, 2 the
+// replacement file): opening the sheet reads its record again from there,
+// also when it takes the place of a listed entry.
+void ReadKanri2kz(CandidateList& list, const std::filesystem::path& path, const RegionBlock& block,
+                  std::int16_t recordSource) {
   const std::optional<DataFile> data = ReadDataFile(path);
   if (!data) return;
   for (const DataLine& line : data->lines) {
     SheetCandidate entry = CandidateFromKanri2kzLine(line.text);
     entry.recordFileKind = 3;
+    entry.recordSource = recordSource;
     entry.lineIndex = line.lineIndex;
     SetFrameCodes(entry, 0);
     bool kept = false;
@@ -136,15 +140,12 @@ void ReadKanri2kz(CandidateList& list, const std::filesystem::path& path,
     bool replaced = false;
     for (SheetCandidate& e : list.entries) {
       if (e.sheetCode == entry.sheetCode) {
-        entry.recordSource = 2;
         e = entry;
         replaced = true;
         break;
       }
     }
-    if (replaced) continue;
-    entry.recordSource = 1;
-    Append(list, std::move(entry));
+    if (!replaced) Append(list, std::move(entry));
   }
 }
 
@@ -218,9 +219,9 @@ bool BuildCandidates200000(CandidateList& list, const RegionBlock& block,
     }
     if (BelongsToBlock(entry, block)) Append(list, std::move(entry));
   });
-  ReadKanri2kz(list, data / "kanri2KZ.csv", block);
+  ReadKanri2kz(list, data / "kanri2KZ.csv", block, 1);
   if (c.paths.replacementMode[2] && !c.paths.replacement[2].combined200000.empty()) {
-    ReadKanri2kz(list, c.paths.replacement[2].combined200000, block);
+    ReadKanri2kz(list, c.paths.replacement[2].combined200000, block, 2);
   }
   FinishEntries(list, ReadCreationDates(c, ParseSheet200000Line), c);
   return true;

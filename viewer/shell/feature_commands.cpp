@@ -91,7 +91,7 @@ SheetShiftResult FeatureCommands::LookupDisplayedSheet() {
   return catalogues_.LookupDisplayedSheet(paths_, records_.sheet, DisplayedKind());
 }
 
-void FeatureCommands::InstallSheetOverlays() {
+OverlaySources FeatureCommands::Sources() {
   OverlaySources sources;
   sources.mapKind = [this] { return static_cast<int>(paths_.mapKind); };
   sources.lookupSheet = [this] { return LookupDisplayedSheet(); };
@@ -103,8 +103,11 @@ void FeatureCommands::InstallSheetOverlays() {
     LoadLabelFont(font, paths_.tableFolder, 0);
     return ToQFont(font);
   };
-  mapOverlays_ = MakeOverlayPainters(records_, std::move(sources));
-  for (const OverlayPainter& painter : mapOverlays_) frame_.view()->AddOverlay(painter);
+  return sources;
+}
+
+void FeatureCommands::InstallSheetOverlays() {
+  mapOverlays_ = InstallOverlays(*frame_.view(), records_, Sources());
 }
 
 void FeatureCommands::SheetOpened() {

@@ -13,6 +13,7 @@
 #include "viewer/model/display_records.h"
 #include "viewer/model/selection_session.h"
 #include "viewer/model/viewer_catalogues.h"
+#include "viewer/overlays/install_overlays.h"
 #include "viewer/overlays/mesh_lines.h"
 #include "viewer/overlays/overlay_commands.h"
 #include "viewer/view/map_view.h"
@@ -50,6 +51,8 @@ class FeatureCommands : public QObject {
   // The overlay painters on the map view, in their drawing order; a print
   // draws them too.
   const std::vector<OverlayPainter>& mapOverlays() const { return mapOverlays_; }
+  // What the overlay painters read, for the seamless map's painters.
+  OverlaySources Sources();
 
  private:
   bool Guard();

@@ -170,6 +170,8 @@ void CMainFrame::ConnectReadout(DisplayRecords& records) {
 
 void CMainFrame::SetMessagePane(const QString& text) { messagePane_->setText(text); }
 
+void CMainFrame::SetReadoutText(const QString& text) { readoutPane_->setText(text); }
+
 QString CMainFrame::readoutText() const { return readoutPane_->text(); }
 
 QString CMainFrame::messagePaneText() const { return messagePane_->text(); }

@@ -40,6 +40,8 @@ class CMainFrame : public QMainWindow {
   // Connects a command; the action becomes enabled.
   void ConnectCommand(int commandId, std::function<void()> handler);
   void SetMessagePane(const QString& text);
+  // The readout field, for the seamless map (the sheet view's tracker sets it otherwise).
+  void SetReadoutText(const QString& text);
   QString messagePaneText() const;
   // The permanent field of the cursor's position (empty outside the frame).
   QString readoutText() const;

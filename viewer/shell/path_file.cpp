@@ -61,7 +61,10 @@ int ReadPathFile(AppPaths& paths, const std::filesystem::path& file, PathFileSta
   }
   if (count == 0 || !LeadingIntegerIfAny(lines[0])) garbage = true;
   for (int i = 1; i < count && i < 7; ++i) {
-    if (StripLineEnd(lines[i]).size() > kFolderBytes) garbage = true;
+    // A folder ending in a CR would lose it when written back ("%s\n" reads
+    // as a CR LF line end), so such a file is not the viewer's.
+    const std::string_view folder = StripLineEnd(lines[i]);
+    if (folder.size() > kFolderBytes || folder.ends_with('\r')) garbage = true;
   }
   found = garbage ? PathFileState::kGarbage : PathFileState::kRead;
   if (count > 0) {

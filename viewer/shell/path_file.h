@@ -15,7 +15,8 @@ enum class PathFileState {
   kRead,      // read whole
   kNotAFile,  // a folder or another non-file, or a read error: -1, nothing changes
   kGarbage,   // read, but not as the viewer writes it (NUL bytes, no map kind
-              // number, a folder over 299 bytes, more than ten lines)
+              // number, a folder over 299 bytes or ending in a CR, more than
+              // ten lines)
 };
 
 // Reads `file` (start-up passes the bare name "path.dat") into `paths`.

@@ -19,14 +19,10 @@ class PrintCommands : public QObject {
   Q_OBJECT
 
  public:
-  // `overlays`: the overlay painters of the map view, which a print draws
+  // `overlays`: the painters of the map view's layers, which a print draws
   // over the map in the same order.
   PrintCommands(CMainFrame& frame, AppPaths& paths, DisplayRecords& records, Prompter& prompter,
                 std::vector<OverlayPainter> overlays, QObject* parent = nullptr);
-
-  // A painter drawn over the map in every print after those given above,
-  // for overlays that are added to the view later.
-  void AddOverlay(OverlayPainter painter) { overlays_.push_back(std::move(painter)); }
 
  private:
   void UpdateCommandStates();

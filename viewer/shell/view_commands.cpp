@@ -158,6 +158,13 @@ void ViewCommands::EnableSeamless(ViewerCatalogues& catalogues, SelectionMemory&
       seamless_->Enter();
     }
   });
+  // The seamless map repaints after a command that changes what it draws.
+  for (const int id : {kCmdWorldGrid, kCmdMeshLines, kCmdDeclinationLines}) {
+    connect(frame_.action(id), &QAction::triggered, this, [this] {
+      if (seamless_->active()) seamless_->view().viewport()->update();
+    });
+  }
+  connect(&seamless_->view(), &SeamlessView::readoutChanged, &frame_, &CMainFrame::SetReadoutText);
   connect(seamless_.get(), &SeamlessMode::activeChanged, this, &ViewCommands::ShowSeamlessState);
   connect(seamless_.get(), &SeamlessMode::shownSheetChanged, this,
           &ViewCommands::ShowSeamlessState);
@@ -187,7 +194,12 @@ void ViewCommands::BeforeCommand(int commandId) {
     case kCmdOverviewPage:
     case kCmdAbout:
     case kCmdUsageNotice:
-      return;  // these read the displayed sheet or nothing of the view
+    case kCmdWorldGrid:
+    case kCmdMeshLines:
+    case kCmdDeclinationLines:
+    case kCmdOpenGpsData:
+    case kCmdGpsDataList:
+      return;  // these read the displayed sheet or nothing of the view, or draw on both maps
     case kCmdOpen:
     case kCmdFindSheet:
     case kCmdMapKind:

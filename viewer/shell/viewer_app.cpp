@@ -14,6 +14,7 @@
 #include "platform/qt/qt_prompter.h"
 #include "platform/qt/text_notice_dialog.h"
 #include "viewer/opening/mount_table.h"
+#include "viewer/seamless/surface_painters.h"
 #include "viewer/setup/network_warning_dialog.h"
 #include "viewer/setup/progress2_dialog.h"
 #include "viewer/shell/about_dialog.h"
@@ -30,6 +31,7 @@
 #include "viewer/shell/tracks_commands.h"
 #include "viewer/shell/user_settings.h"
 #include "viewer/shell/view_commands.h"
+#include "viewer/tracks/track_layer.h"
 #include "viewer/view/map_view.h"
 
 namespace velmor {
@@ -138,8 +140,12 @@ void ViewerApp::ConnectViewCommands() {
   tracksCommands_ =
       std::make_unique<TracksCommands>(*frame_, paths_, records_, catalogues_, *prompter_);
   outputCommands_->SetTrackLines([this] { return tracksCommands_->BitmapLines(); });
-  printCommands_ = std::make_unique<PrintCommands>(*frame_, paths_, records_, *prompter_,
-                                                   featureCommands_->mapOverlays());
+  // A print draws the layers of the map as the view does, in its order: the
+  // overlays, then the GPS tracks (not the marks of a running tool).
+  std::vector<OverlayPainter> printed = featureCommands_->mapOverlays();
+  printed.push_back(tracksCommands_->layer().painter());
+  printCommands_ =
+      std::make_unique<PrintCommands>(*frame_, paths_, records_, *prompter_, std::move(printed));
   searchCommands_ = std::make_unique<SearchCommands>(
       *frame_, paths_, catalogues_, records_, *selectionMemory_, *prompter_, *viewCommands_,
       [this] { featureCommands_->UpdateOverlayCommands(); });
@@ -147,6 +153,13 @@ void ViewerApp::ConnectViewCommands() {
                                                      *selectionMemory_, *prompter_);
   viewCommands_->SetSheetOpened([this] { recentCommands_->Record(); });
   viewCommands_->EnableSeamless(catalogues_, *selectionMemory_);
+  SeamlessView& seamless = viewCommands_->seamless()->view();
+  InstallSurfaceOverlays(seamless, records_, featureCommands_->Sources());
+  if (TrackLayer* tracks = TrackLayerOf(*frame_->view())) {
+    InstallSurfaceTracks(seamless, *tracks);
+    QObject::connect(tracks, &TrackLayer::listChanged, &seamless,
+                     [&seamless] { seamless.viewport()->update(); });
+  }
 }
 
 void ViewerApp::StartInSeamless() { viewCommands_->TurnOnSeamless(); }

@@ -12,52 +12,20 @@
 #include "geodesy/sheet_shifts.h"
 #include "geodesy/sub_sheets.h"
 #include "viewer/model/viewer_catalogues.h"
+#include "viewer/tools/measurement_texts.h"
 #include "viewer/tools/polygon_crossing.h"
 
 namespace velmor {
 namespace {
+
+using namespace measurement_texts;
 
 constexpr char kNoSheet[] = "地図が選択されていません。";
 constexpr char kLegendShown[] = "この機能は、凡例表示の画面では利用できません。";
 constexpr char kNoPlane[] = "この地図の位置では、距離と面積は計測できません。";
 constexpr char kPositionStatus[] = "マウスで経緯度を計測する位置を指定して下さい。";
 constexpr char kPositionAgain[] = "経緯度を計測する位置を指定して下さい。";
-constexpr char kDistanceStatus[] = "マウスで距離を計測する位置を指定して下さい。";
-constexpr char kAreaStatus[] = "マウスで面積計測する範囲を指定して下さい。[右ボタンで計算]";
 constexpr char kAcrossSubSheets[] = "分図内外または異なる分図間にかかる線は指定できません。";
-constexpr char kDistanceFirst[] =
-    "マウス左ボタンで計測区間を指定して下さい。[マウス右ボタンで確定します。]";
-constexpr char kDistanceFirstScroll[] =
-    "マウス左ボタンで計測区間を指定して下さい。[マウス右ボタンで確定します。]"
-    "（指定中スクロールバーで、移動することができます。）";
-constexpr char kDistanceNext[] =
-    "距離 %6.2fkm  マウス左ボタンで計測区間を指定して下さい。[マウス右ボタンで確定します。]";
-constexpr char kDistanceNextScroll[] =
-    "距離 %6.2fkm  マウス左ボタンで計測区間を指定して下さい。[マウス右ボタンで確定します。]"
-    "（計測区間を指定中にスクロールバーで、移動することができます。）";
-constexpr char kDistanceEnd[] = "「距離計測を終了します。」";
-constexpr char kDistanceClosed[] =
-    "距離 %6.2fkm　連続して計測できます。マウス左ボタンで計測区間を指定して下さい。"
-    "［再度マウス右ボタンで計測を終了します。］";
-constexpr char kDistanceClosedEmpty[] =
-    "マウス左ボタンで計測区間を指定して下さい。［再度マウス右ボタンで計測を終了します。］";
-constexpr char kPointLimitStatus[] =
-    "指定ポイント数がいっぱいになりました。マウス右ボタンを押してください。";
-constexpr char kPointLimitMessage[] =
-    "指定ポイント数がいっぱいになりました。\n\nマウス右ボタンを押してください。";
-constexpr char kCrossing[] = "線が交差しないように指定してください。";
-constexpr char kAreaNext[] =
-    "マウス左ボタンで面積を計測する範囲を指定して下さい。[マウス右ボタンで計算します。]";
-constexpr char kAreaNextScroll[] =
-    "マウス左ボタンで面積を計測する範囲を指定して下さい。[マウス右ボタンで計算します。]"
-    "（指定中にスクロールバーで、移動することができます。）";
-constexpr char kAreaEnd[] = "「面積測定を終了します。」";
-constexpr char kAreaCloseRefused[] = "「右ボタンで面積測定を終了します。」";
-constexpr char kAreaResult[] =
-    "面積 %.4fkm2  連続して計測できます。マウス左ボタンで面積を計測する範囲を指定して下さい。"
-    "[再度マウス右ボタンで計測を終了します。]";
-constexpr char kAreaClosedEmpty[] =
-    "マウス左ボタンで面積を計測する範囲を指定して下さい。[再度マウス右ボタンで計測を終了します。]";
 
 // The Hachijo islands' first-order mesh, whose 1:50,000 sheets are not measured.
 constexpr long kHachijoMesh = 4739;

@@ -26,33 +26,29 @@ SheetPosition PositionOnSheet(const SheetState& sheet, const SheetPoint& point,
       at = MoveToTruePosition(sheet.subSheets.entries[static_cast<std::size_t>(inset)], at);
     }
   }
-  const bool insetRegional = sheet.recordFileKind == 3;
-  if (insetRegional || sheet.frameType == 1 || sheet.frameType == 2) {
-    // The frame of a 1:25,000 sheet is kept in the Tokyo datum, converted
-    // from the record's world corners with the sheet's shift, so that shift
-    // brings the point back to the world datum; the frame of a kanri2KZ
-    // sheet is the record's own.
-    position.worldDatumSheet = true;
-    position.worldOnly = sheet.frameType == 1 && !insetRegional;
-    GeoSeconds world = at;
-    if (!insetRegional) {
-      const PointShift back = InterpolateShift(sheet.shifts, point.fraction);
-      world.longitude += back.lonShift;
-      world.latitude += back.latShift;
-    }
-    position.world = world;
-    const SheetShiftResult found = findShift(world);
-    if (static_cast<int>(found.source) >= 0) {
-      const PointShift shift = InterpolateShift(found.shifts, point.fraction);
-      position.tokyo = GeoSeconds{.longitude = world.longitude - shift.lonShift,
-                                  .latitude = world.latitude - shift.latShift};
-    }
+  const FrameDatum datum = FrameDatumOf(sheet);
+  if (datum == FrameDatum::kTokyo) {
+    const PointShift shift = TokyoFrameShift(findShift(at));
+    position.tokyo = at;
+    position.world = {.longitude = at.longitude + shift.lonShift,
+                      .latitude = at.latitude + shift.latShift};
     return position;
   }
-  const SheetShiftResult shift = findShift(at);
-  position.tokyo = at;
-  position.world = {.longitude = at.longitude + shift.shifts.lonShift[kCornerNw] - 1e-6,
-                    .latitude = at.latitude + shift.shifts.latShift[kCornerNw] - 1e-6};
+  position.worldDatumSheet = true;
+  position.worldOnly = sheet.frameType == 1 && datum == FrameDatum::kFromWorld;
+  GeoSeconds world = at;
+  if (datum == FrameDatum::kFromWorld) {
+    const PointShift back = InterpolateShift(sheet.shifts, point.fraction);
+    world.longitude += back.lonShift;
+    world.latitude += back.latShift;
+  }
+  position.world = world;
+  const SheetShiftResult found = findShift(world);
+  if (static_cast<int>(found.source) >= 0) {
+    const PointShift shift = InterpolateShift(found.shifts, point.fraction);
+    position.tokyo = GeoSeconds{.longitude = world.longitude - shift.lonShift,
+                                .latitude = world.latitude - shift.latShift};
+  }
   return position;
 }
 

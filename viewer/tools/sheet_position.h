@@ -46,6 +46,27 @@ struct SheetPosition {
   std::optional<GeoSeconds> tokyo;
 };
 
+// The datum of a sheet's frame seconds and how they reach the world datum.
+enum class FrameDatum {
+  kWorld,      // kanri2KZ.csv sheets: the record's world-datum frame itself
+  kFromWorld,  // new- and old-frame 1:25,000 sheets: a Tokyo-datum frame converted from
+               // the record's world corners; the sheet's corner shifts, blended at the
+               // point, take it back
+  kTokyo,      // the other sheets: the north-west corner's looked-up shift for every point
+};
+inline FrameDatum FrameDatumOf(const SheetState& sheet) {
+  if (sheet.recordFileKind == 3) return FrameDatum::kWorld;
+  if (sheet.frameType == 1 || sheet.frameType == 2) return FrameDatum::kFromWorld;
+  return FrameDatum::kTokyo;
+}
+
+// The shift of a kTokyo sheet: the north-west corner's, less a millionth of
+// a second.
+inline PointShift TokyoFrameShift(const SheetShiftResult& lookup) {
+  return {.lonShift = lookup.shifts.lonShift[kCornerNw] - 1e-6,
+          .latShift = lookup.shifts.latShift[kCornerNw] - 1e-6};
+}
+
 // The position of a point of the displayed sheet. Points inside an inset of
 // a new-frame sheet are moved to their true place. A Tokyo-datum sheet takes
 // the north-west corner's shift for every point (less a millionth of a

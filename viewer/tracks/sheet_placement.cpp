@@ -164,14 +164,4 @@ SheetPosition SheetPlacer::PositionAt(SheetFraction fraction) const {
                          findShift_);
 }
 
-ImagePoint SheetFractionToPixel(const SheetFrame& frame, SheetFraction f) {
-  const PixelPoint& sw = frame.cornerPx[kCornerSw];
-  const PixelPoint& se = frame.cornerPx[kCornerSe];
-  const PixelPoint& ne = frame.cornerPx[kCornerNe];
-  const PixelPoint& nw = frame.cornerPx[kCornerNw];
-  const double a = (1.0 - f.s) * (1.0 - f.t), b = f.s * (1.0 - f.t), c = f.s * f.t,
-               d = (1.0 - f.s) * f.t;
-  return {a * sw.x + b * se.x + c * ne.x + d * nw.x, a * sw.y + b * se.y + c * ne.y + d * nw.y};
-}
-
 }  // namespace velmor

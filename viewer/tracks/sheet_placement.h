@@ -56,8 +56,4 @@ class SheetPlacer {
   std::vector<GeoSeconds> insetOffsets_;  // printed minus true, seconds
 };
 
-// The exact image pixel of a fraction: the bilinear map of the unit square
-// onto the frame's corners, whose inverse ImageToSheetFraction is.
-ImagePoint SheetFractionToPixel(const SheetFrame& frame, SheetFraction fraction);
-
 }  // namespace velmor

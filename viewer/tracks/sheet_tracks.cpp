@@ -30,7 +30,7 @@ class SegmentTracer {
       shown += piece.second - piece.first;
       if (piece.first > 0.0 || !open_) Begin(Along(a, b, piece.first));
       const SheetFraction end = Along(a, b, piece.second);
-      out_.lines.back().pixels.push_back(SheetFractionToPixel(frame_, end));
+      out_.lines.back().pixels.push_back(SheetFractionToImage(frame_, end));
       open_ = piece.second >= 1.0;
       if (open_ && endIsGpsPoint) {
         out_.points.push_back({out_.lines.back().pixels.back(), end, endRef});
@@ -44,7 +44,7 @@ class SegmentTracer {
  private:
   void Begin(SheetFraction start) {
     if (!out_.lines.empty() && out_.lines.back().pixels.size() < 2) out_.lines.pop_back();
-    out_.lines.push_back({file_, {SheetFractionToPixel(frame_, start)}});
+    out_.lines.push_back({file_, {SheetFractionToImage(frame_, start)}});
   }
 
   SheetTracks& out_;
@@ -87,7 +87,7 @@ SheetTracks PlaceTracksOnSheet(const GpsFileList& list, const SheetPlacer& place
               placer.Clip(region, fractions[i], fractions[i], pieces);
               if (!pieces.empty()) {
                 out.points.push_back(
-                    {SheetFractionToPixel(frame, fractions[i]), fractions[i], {f, t, s, i}});
+                    {SheetFractionToImage(frame, fractions[i]), fractions[i], {f, t, s, i}});
               }
               continue;
             }
@@ -110,7 +110,7 @@ SheetTracks PlaceTracksOnSheet(const GpsFileList& list, const SheetPlacer& place
         placer.Clip(region, at, at, pieces);
         if (pieces.empty()) continue;
         out.waypoints.push_back(
-            {{SheetFractionToPixel(frame, at), at, {f, GpsPointRef::kWaypoint, 0, w}},
+            {{SheetFractionToImage(frame, at), at, {f, GpsPointRef::kWaypoint, 0, w}},
              waypoint.name});
       }
     }

@@ -63,11 +63,12 @@ TrackLayer::TrackLayer(CVelmor3View& view, DisplayRecords& records,
       logic_(records.sheet, std::move(lookupSheet)),
       showStatus_(std::move(showStatus)) {
   setObjectName(kLayerName);
-  view.AddOverlay([this](QPainter& painter, const ViewMapping& mapping) {
+  painter_ = [this](QPainter& painter, const ViewMapping& mapping) {
     if (!MapShown(records_) || logic_.list().empty()) return;
     const QRectF client(0, 0, records_.view.clientWidth, records_.view.clientHeight);
     DrawLoadedTracks(painter, *this, ViewQTransform(mapping), client);
-  });
+  };
+  view.AddOverlay(painter_);
   view.AddToolClickHandler(
       [this](ToolClickButton button, ViewPoint client, const ViewMapping& mapping) {
         return Click(button, client, mapping);

@@ -29,6 +29,8 @@ class TrackLayer : public QObject {
              std::function<void(const QString&)> showStatus);
 
   TrackLayerLogic& logic() { return logic_; }
+  // The painter the layer put on the view; a print draws it too.
+  const OverlayPainter& painter() const { return painter_; }
   // After every change of the list: repaints the view and tells listeners.
   void ListChanged();
 
@@ -42,6 +44,7 @@ class TrackLayer : public QObject {
   DisplayRecords& records_;
   TrackLayerLogic logic_;
   std::function<void(const QString&)> showStatus_;
+  OverlayPainter painter_;
 };
 
 // Installs the layer on the view once; later calls return the same layer.

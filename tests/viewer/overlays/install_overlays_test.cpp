@@ -19,8 +19,11 @@ int CountOf(const QImage& image, QRgb colour) {
   return count;
 }
 
+// The painters as the main window installs them on its view.
 struct PainterFixture {
+  AppPaths paths;
   DisplayRecords records;
+  CVelmor3View view{paths, records};
   MeshSettings mesh;
   std::vector<OverlayPainter> painters;
   int activeMapKind = 1;
@@ -48,7 +51,7 @@ struct PainterFixture {
                                         {.longitude = 503550.0, .latitude = 128100.0},
                                         {.longitude = 503550.0, .latitude = 128400.0}}};
     };
-    painters = MakeOverlayPainters(records, sources);
+    painters = InstallOverlays(view, records, sources);
   }
 
   QImage Paint() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 namespace velmor {
 namespace {
@@ -26,6 +27,29 @@ TEST(OverlayPainter, DrawsLinesInThePenColourAtScrolledPositions) {
   }
   EXPECT_EQ(image.pixel(20, 30), qRgb(0, 0, 255));
   EXPECT_EQ(image.pixel(30, 30), qRgb(0, 0, 0));
+}
+
+// Lines stay one device pixel wide at every pixel ratio of the screen.
+TEST(OverlayPainter, LinesAreOneDevicePixelWideAtEveryPixelRatio) {
+  for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+    SCOPED_TRACE(ratio);
+    QImage image(static_cast<int>(100 * ratio), static_cast<int>(80 * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    OverlayDrawing drawing;
+    drawing.lines.push_back({30, 20, 30, 60});  // vertical
+    drawing.lines.push_back({10, 70, 90, 70});  // horizontal
+    {
+      QPainter painter(&image);
+      PaintOverlay(painter, drawing, ViewMapping{}, QFont());
+    }
+    const auto blue = [&](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 255); };
+    int across = 0, down = 0;
+    for (int x = 0; x < image.width(); ++x) across += blue(x, static_cast<int>(40 * ratio));
+    for (int y = 0; y < image.height(); ++y) down += blue(static_cast<int>(50 * ratio), y);
+    EXPECT_EQ(across, 1);
+    EXPECT_EQ(down, 1);
+  }
 }
 
 TEST(OverlayPainter, LabelsGetTheirWhiteStrip) {

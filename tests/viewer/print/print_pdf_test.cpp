@@ -5,7 +5,13 @@
 // fit one page with its footer, and failed writes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
+#include <QImage>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -26,8 +32,14 @@
 #include "viewer/display/map_image_loader.h"
 #include "viewer/opening/sheet_fill.h"
 #include "viewer/overlays/install_overlays.h"
+#include "viewer/print/print_dialog.h"
 #include "viewer/print/print_flow.h"
 #include "viewer/print/print_texts.h"
+#include "viewer/shell/command_table.h"
+#include "viewer/shell/main_frame.h"
+#include "viewer/shell/viewer_app.h"
+#include "viewer/tracks/track_layer.h"
+#include "viewer/view/map_view.h"
 
 namespace velmor {
 namespace {
@@ -425,6 +437,117 @@ TEST_F(SamplePrintTest, AFailedWriteIsToldAndLeavesTheFolderAsItWas) {
     for (const auto& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path());
     EXPECT_EQ(left, std::vector<fs::path>{old});
   }
+}
+
+void Settle(CVelmor3View& view, const ViewState& state) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 10000) {
+    view.viewport()->repaint();
+    QCoreApplication::processEvents();
+    if (!view.loading() && state.firstDrawDone && state.drawPhase != kPhaseApply &&
+        state.drawPhase != kPhaseLoadPending) {
+      return;
+    }
+    QThread::msleep(5);
+  }
+  FAIL() << "the view did not settle";
+}
+
+// The main window's PDF command draws a loaded GPS track over the sheet 533945,
+// along the track, as the view does.
+TEST(PrintTracksTest, TheMainWindowsPdfHoldsTheLoadedTrack) {
+  ScriptedPrompter prompter;
+  ViewerApp app(&prompter);
+  const fs::path& root = testing::SampleCopyRoot();
+  ASSERT_FALSE(root.empty()) << "velmor-sample failed";
+  const fs::path data = root / "data25000_new";
+  AppPaths& paths = app.paths();
+  paths.programFolder = (root / "program").string() + "/";
+  paths.tableFolder = paths.programFolder + "tbl/";
+  paths.mapKind = 1;
+  DisplayRecords& records = app.records();
+  LoadDefaultColours(paths.tableFolder, records.colours);
+  ShiftLookupSettings shifts;
+  shifts.tableFolder = paths.tableFolder;
+  shifts.mapKind = 1;
+  FillFromRecordLine(records.sheet, RecordLayout::kNewFrame,
+                     RecordLine(data / "kanri2kw.csv", "533945"), true, std::nullopt,
+                     [&](std::string_view full, std::string_view code, GeoSeconds corner1) {
+                       return LookupSheetShiftsUncached(shifts, full, code, corner1);
+                     });
+  records.sheet.frameType = 1;
+  records.sheet.imageFileName = "5339/533945.tif";
+  records.sheet.imagePath = (data / "5339" / "533945.tif").string();
+  CVelmor3View& view = *app.frame()->view();
+  app.frame()->resize(900, 700);
+  app.frame()->show();
+  Settle(view, records.view);  // the start screen
+  records.view.drawPhase = kPhaseLoadPending;
+  view.Invalidate();
+  Settle(view, records.view);
+  ASSERT_TRUE(records.view.sheetLoaded);
+
+  // West to east across the middle of the sheet (35°40' to 35°45', 139°37.5' to 139°45').
+  GpxData line;
+  line.tracks.emplace_back();
+  GpxPoint west, east;
+  west.latitude = east.latitude = 35.7083;
+  west.longitude = 139.635;
+  east.longitude = 139.74;
+  line.tracks[0].segments.push_back({west, east});
+  TrackLayer* layer = TrackLayerOf(view);
+  ASSERT_NE(layer, nullptr);
+  layer->logic().list().Add(MakeLoadedGpsFile("line.gpx", line, {{255, 0, 255}, 4}));
+
+  const testing::TempFolder folder;
+  // The track's pixels on the page: their count and their extent across and down.
+  struct Drawn {
+    int count = 0;
+    int width = 0, height = 0;
+  };
+  const auto printed = [&](const std::string& name) {
+    QTimer accept;
+    QObject::connect(&accept, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<PrintDialog*>(QApplication::activeModalWidget())) {
+        PrintOptions whole;
+        whole.extent = PrintExtent::kWholeSheet;
+        dialog->SetOptions(whole);
+        dialog->accept();
+      }
+    });
+    accept.start(20);
+    prompter.QueuePath(folder / (name + ".pdf"));
+    app.frame()->action(kCmdPdfOutput)->trigger();
+    accept.stop();
+    RunTool("pdftoppm -r 100 -png -singlefile " + Quoted(folder / (name + ".pdf")) + " " +
+            Quoted(folder / name));
+    const QImage page(QString::fromStdString((folder / (name + ".png")).string()));
+    EXPECT_FALSE(page.isNull());
+    Drawn drawn;
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        if (c.red() < 200 || c.green() > 90 || c.blue() < 200) continue;
+        ++drawn.count;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    drawn.width = right - left;
+    drawn.height = bottom - top;
+    return drawn;
+  };
+  layer->logic().list().SetHidden(0, true);
+  const Drawn without = printed("hidden");
+  layer->logic().list().SetHidden(0, false);
+  const Drawn with = printed("shown");
+  EXPECT_EQ(without.count, 0);
+  EXPECT_GT(with.count, 200);
+  EXPECT_GT(with.width, 10 * with.height) << "a line from west to east";
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(SearchSampleTest, PlacesAPositionOnTheOpenedSheet) {
                            .latitude = f.north - c.u * f.latSpan};
     const auto pixel = ImagePointOf(sheet_, tokyo);
     ASSERT_TRUE(pixel);
-    const ImagePoint expected = SheetFractionToImage(f, c.s, c.u);
+    const ImagePoint expected = SheetFractionToImage(f, {.s = c.s, .t = 1.0 - c.u});
     EXPECT_NEAR(pixel->x, expected.x, 1e-6);
     EXPECT_NEAR(pixel->y, expected.y, 1e-6);
   }

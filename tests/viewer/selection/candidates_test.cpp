@@ -439,16 +439,29 @@ TEST_F(AreaCandidatesTest, Blocks200000WithTheCombinedFile) {
   const RegionBlock& islands = (*blocks)[4];
   ASSERT_TRUE(BuildCandidates200000(list, islands, Context(paths, kMapKind200000)));
   // 5239 lies in the block; 4042 always belongs and its kanri2kz.csv record
-  // replaces the kanri.csv one; its two insets follow.
+  // replaces the kanri.csv one (still a record of the data folder, where
+  // opening reads it again); its two insets follow.
   ASSERT_EQ(list.entries.size(), 4u);
   EXPECT_EQ(list.entries[0].sheetCode, "5239");
   EXPECT_EQ(list.entries[1].sheetCode, "4042");
-  EXPECT_EQ(list.entries[1].recordSource, 2);
+  EXPECT_EQ(list.entries[1].recordSource, 1);
   EXPECT_EQ(list.entries[1].recordFileKind, 3);
   EXPECT_EQ(list.entries[2].name, Sjis("母島"));
   EXPECT_EQ(list.entries[2].displayFlag, 0);
   EXPECT_EQ(list.entries[2].nameKey1, 1);
   EXPECT_EQ(list.entries[2].recordSource, 1);
+
+  // In the replacement mode the replacement file's records are read last
+  // and name their own file.
+  const fs::path replacement = FreshFolder("replacement200000") / "kanri2kz.csv";
+  WriteFile(replacement, ReadBytes(SampleRoot() / "data200000" / "kanri2kz.csv"));
+  AppPaths replacing = paths;
+  replacing.replacementMode[2] = true;
+  replacing.replacement[2].combined200000 = replacement;
+  ASSERT_TRUE(BuildCandidates200000(list, islands, Context(replacing, kMapKind200000)));
+  for (const SheetCandidate& e : list.entries) {
+    if (e.recordFileKind == 3) EXPECT_EQ(e.recordSource, 2) << e.sheetCode << " " << e.lineIndex;
+  }
 
   const RegionBlock& kanto = (*blocks)[2];
   ASSERT_TRUE(BuildCandidates200000(list, kanto, Context(paths, kMapKind200000)));

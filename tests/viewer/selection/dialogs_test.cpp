@@ -15,7 +15,9 @@
 #include <memory>
 
 #include "platform/scripted_prompter.h"
+#include "tests/viewer/opening/scripted_locate.h"
 #include "tests/viewer/selection/sample_fixture.h"
+#include "viewer/opening/confirm_sheet.h"
 #include "viewer/selection/careaset.h"
 #include "viewer/selection/czukaku.h"
 #include "viewer/selection/sheet_selection.h"
@@ -24,6 +26,7 @@ namespace velmor {
 namespace {
 
 using namespace selection_test;
+namespace fs = std::filesystem;
 
 class SelectionDialogsTest : public ::testing::Test {
  protected:
@@ -240,6 +243,29 @@ TEST_F(SelectionDialogsTest, Careaset_IslandsBlockAndDoubleClick) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   ASSERT_EQ(confirmed.size(), 1u);
   EXPECT_EQ(confirmed[0], "4042");
+}
+
+// OK on the islands sheet through the real confirmation: its record is read
+// again from the data folder's kanri2kz.csv, with its two insets.
+TEST_F(SelectionDialogsTest, Careaset_IslandsSheetOpensFromTheCombinedFile) {
+  Use(kMapKind200000, "data200000");
+  opening_test::ScriptedLocateDialogs locate(prompter);
+  opening_test::FakeDrives drives;
+  SelectionHooks hooks = Hooks(ConfirmOutcome::kCloseWithOk);
+  hooks.confirm = [&](const SheetCandidate& entry, QWidget*) {
+    return ConfirmChosenSheet(session, kMapKind200000, entry, ConfirmServices{locate, drives});
+  };
+  Careaset dialog(session, hooks);
+  Child<QComboBox>(dialog, "regionList301")->setCurrentIndex(4);
+  dialog.show();
+  QTest::mouseDClick(&dialog, Qt::LeftButton, {},
+                     FrameCentre(dialog, memory, IndexOf(memory, "4042")));
+  EXPECT_EQ(prompter.Texts(), std::vector<std::string>{});
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(sheet.sheetCode, "4042");
+  EXPECT_EQ(sheet.recordFileKind, 3);
+  EXPECT_EQ(sheet.subSheets.entries.size(), 2u);
+  EXPECT_EQ(fs::path(sheet.imagePath).filename(), "4042.tif");
 }
 
 TEST_F(SelectionDialogsTest, Careaset_BlockCarriesOverUntilTheMapKindDialogResetsIt) {

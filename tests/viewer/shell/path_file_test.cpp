@@ -123,6 +123,11 @@ TEST(PathFile, StateSaysWhetherTheFileWasReadWhole) {
       {"a NUL byte", std::string("1\n/d/\0x\n", 9), PathFileState::kGarbage},
       {"a folder over 299 bytes", "1\n" + folderOf300 + "\n", PathFileState::kGarbage},
       {"eleven lines", "1\n\n\n\n\n\n\n0\n0\n0\nmore\n", PathFileState::kGarbage},
+      // Written back as "t\r\n", such a folder would read as "t" (found by
+      // the fuzzer: the file changed at every start).
+      {"a folder ending in CR before its line end", "2\nt\r\r\n", PathFileState::kGarbage},
+      {"a last folder line ending in CR", "2\n/d/25/\n/d/50/\r", PathFileState::kGarbage},
+      {"CR LF line ends", "2\r\n/d/25/\r\n/d/50/\r\n", PathFileState::kRead},
   };
   for (const Case& c : cases) {
     ScopedProgramFolder folder("path_state");

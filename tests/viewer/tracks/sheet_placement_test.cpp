@@ -123,7 +123,7 @@ TEST(SheetPlacementTest, LinesAreCutAtTheFrameAndPointsBeyondTheSheetsAreNotDraw
   ASSERT_EQ(placed.lines.size(), 1u) << "the second segment is only single points";
   const SheetFrame& frame = sheet.frame;
   const double t = (lat * 3600 - kSouth) / (kNorth - kSouth);
-  const ImagePoint edge = SheetFractionToPixel(frame, {.s = 0.0, .t = t});
+  const ImagePoint edge = SheetFractionToImage(frame, {.s = 0.0, .t = t});
   EXPECT_NEAR(placed.lines[0].pixels.front().x, edge.x, 0.01);
   EXPECT_NEAR(placed.lines[0].pixels.front().y, edge.y, 0.01);
   // The inside part is half of the first segment.
