@@ -1,8 +1,10 @@
 // GeoTIFF output of the full-size sample sheet 533947 (5,589 x 3,877 pixels):
 // the scanned form and the north-up form written by WriteGeoTiff (Deflate,
 // one compression thread), next to gdal_translate of the same TIFF file to a
-// tiled Deflate GeoTIFF run as a process; and velmor-export over the whole
-// 1:25,000 sample (sheets per second) with one job and with one per core.
+// tiled Deflate GeoTIFF run as a process; velmor-export over the whole
+// 1:25,000 sample (sheets per second) with one job and with one per core;
+// its plan alone; and its run over the sample's sheets each written eight
+// times, enough sheets to keep every core busy.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,11 +12,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 
 #include "common/map_kind.h"
 #include "platform/scripted_prompter.h"
+#include "tools/export/export_plan.h"
+#include "tools/export/export_run.h"
 #include "viewer/display/map_image_loader.h"
 #include "viewer/georef/geotiff_writer.h"
 #include "viewer/georef/world_files.h"
@@ -125,12 +131,22 @@ void BM_GdalTranslate(benchmark::State& state) {
   const std::string command =
       std::string(GDAL_TRANSLATE_PROGRAM) + " -q -of GTiff -co COMPRESS=DEFLATE -co TILED=YES '" +
       sheet.records.sheet.imagePath + "' '" + (folder / "peer.tif").string() + "'";
+  rusage before{};
+  ::getrusage(RUSAGE_CHILDREN, &before);
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) {
       state.SkipWithError("gdal_translate failed");
       break;
     }
   }
+  rusage after{};
+  ::getrusage(RUSAGE_CHILDREN, &after);
+  // The peer's own processor time, to set beside the writer's CPU column on
+  // a loaded machine.
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  const double cpu = seconds(after.ru_utime) - seconds(before.ru_utime) +
+                     seconds(after.ru_stime) - seconds(before.ru_stime);
+  state.counters["child_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
   fs::remove_all(folder);
 }
 BENCHMARK(BM_GdalTranslate)->Unit(benchmark::kMillisecond);
@@ -170,6 +186,72 @@ BENCHMARK(BM_ExportSheetsPerSecond)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(2);
+
+// The plan of the whole 1:25,000 sample: settings, catalogues, every sheet
+// opened and its image found.
+void BM_ExportPlan(benchmark::State& state) {
+  const fs::path folder = TempFolder();
+  for (auto _ : state) {
+    std::string error;
+    const auto plan = PlanExport(kSample / "program", kMapKind25000, folder, error);
+    if (!plan) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    state.counters["sheets"] = static_cast<double>(plan->jobs.size());
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_ExportPlan)->Unit(benchmark::kMillisecond);
+
+// The run alone over the sample's sheets, each written kCopies times under
+// its own name, with one job and with one per core (Arg 0).
+constexpr int kCopies = 8;
+
+void BM_ExportRunSheetsPerSecond(benchmark::State& state) {
+  const int jobs = state.range(0) > 0 ? static_cast<int>(state.range(0))
+                                      : static_cast<int>(std::thread::hardware_concurrency());
+  const fs::path folder = TempFolder();
+  std::string error;
+  std::optional<ExportPlan> plan = PlanExport(kSample / "program", kMapKind25000, folder, error);
+  if (!plan) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const std::vector<SheetJob> sheets = plan->jobs;
+  plan->jobs.clear();
+  for (int copy = 0; copy < kCopies; ++copy) {
+    for (SheetJob job : sheets) {
+      job.output = folder / (job.output.stem().string() + "_" + std::to_string(copy) + ".tif");
+      plan->jobs.push_back(std::move(job));
+    }
+  }
+  double written = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const SheetJob& job : plan->jobs) fs::remove(job.output);
+    state.ResumeTiming();
+    std::ostringstream progress;
+    const ExportSummary summary =
+        RunExport(*plan, GeoTiffForm::kNorthUp, jobs, folder, progress, false);
+    written += summary.written;
+    if (!summary.failures.empty()) {
+      state.SkipWithError(summary.failures.front().c_str());
+      break;
+    }
+  }
+  state.counters["sheets_per_s"] = benchmark::Counter(written, benchmark::Counter::kIsRate);
+  state.counters["sheets"] = static_cast<double>(plan->jobs.size());
+  state.counters["jobs"] = jobs;
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_ExportRunSheetsPerSecond)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("jobs")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace velmor

@@ -89,6 +89,7 @@ QT_FREE_TARGETS = {
     "velmor_viewer_shell_logic",
     "velmor_converter",
     "velmor-export",
+    "velmor_export",
 }
 
 SOURCE_SUFFIXES = (".cpp", ".cc")

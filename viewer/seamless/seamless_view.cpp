@@ -9,9 +9,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "common/cp932.h"
+#include "viewer/seamless/decode_ahead.h"
 #include "viewer/seamless/seamless_renderer.h"
 #include "viewer/seamless/surface_readout.h"
 
@@ -23,11 +23,6 @@ namespace {
 constexpr double kMinScale = 1.0;
 constexpr double kMaxScale = 32.0;
 constexpr int kWheelStep = 120;  // one notch, 1/8 degree units
-
-int DecodeThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(cores / 2, 1u, 4u));
-}
 
 }  // namespace
 
@@ -46,7 +41,7 @@ void SeamlessView::Begin(std::unique_ptr<SeamlessMap> map, std::size_t budgetByt
   map_ = std::move(map);
   cache_ = SheetImageCache(budgetBytes);
   unreadable_.clear();
-  pool_ = std::make_unique<SheetDecodePool>(DecodeThreads(), [this] {
+  pool_ = std::make_unique<SheetDecodePool>(SheetDecodePool::DefaultThreads(), [this] {
     QMetaObject::invokeMethod(
         this, [this] { TakeDecoded(); }, Qt::QueuedConnection);
   });
@@ -58,6 +53,7 @@ void SeamlessView::End() {
   pool_.reset();  // joins the workers; no notice is posted afterwards
   cache_ = SheetImageCache(cache_.budget());
   map_.reset();
+  lastReadout_ = CursorReadout{};
 }
 
 bool SeamlessView::Decoding() const {
@@ -66,13 +62,6 @@ bool SeamlessView::Decoding() const {
     if (pool_->Pending(sheet->key)) return true;
   }
   return false;
-}
-
-std::vector<SheetKey> SeamlessView::KeysOf(const std::vector<const PlacedSheet*>& sheets) const {
-  std::vector<SheetKey> keys;
-  keys.reserve(sheets.size());
-  for (const PlacedSheet* s : sheets) keys.push_back(s->key);
-  return keys;
 }
 
 void SeamlessView::Moved() {
@@ -88,16 +77,7 @@ void SeamlessView::Moved() {
 
 void SeamlessView::TakeDecoded() {
   if (!map_ || !pool_) return;
-  const std::vector<SheetKey> visible = KeysOf(map_->SheetsAround(0));
-  for (SheetDecodePool::Result& result : pool_->TakeFinished()) {
-    if (result.image == nullptr) {
-      unreadable_.push_back(result.key);
-    } else {
-      // A sheet that does not fit the budget beside those in view stays an
-      // empty frame.
-      cache_.Insert(result.key, std::move(result.image), visible);
-    }
-  }
+  TakeFinished(*pool_, *map_, cache_, unreadable_);
   viewport()->update();
 }
 
@@ -138,19 +118,9 @@ void SeamlessView::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), QColor(0xD4, 0xD4, 0xD4));
     return;
   }
-  const double margin = kAheadMargin * std::max(viewport()->width(), viewport()->height());
-  const std::vector<const PlacedSheet*> around = map_->SheetsAround(margin);
+  RequestAround(*map_, cache_, unreadable_,
+                kAheadMargin * std::max(viewport()->width(), viewport()->height()), *pool_);
   const std::vector<const PlacedSheet*> visible = map_->SheetsAround(0);
-  const std::vector<SheetKey> aroundKeys = KeysOf(around);
-  pool_->Retain(aroundKeys);
-  for (const PlacedSheet* sheet : around) {
-    if (sheet->state.imagePath.empty() || cache_.Holds(sheet->key) ||
-        std::find(unreadable_.begin(), unreadable_.end(), sheet->key) != unreadable_.end()) {
-      continue;
-    }
-    const bool inView = std::find(visible.begin(), visible.end(), sheet) != visible.end();
-    pool_->Request(sheet->key, sheet->state.imagePath, inView ? 0 : 1);
-  }
 
   const int mapKind = map_->mapKind();
   const Argb32Palette palette =
@@ -187,6 +157,11 @@ void SeamlessView::paintEvent(QPaintEvent*) {
 }
 
 void SeamlessView::mousePressEvent(QMouseEvent* event) {
+  const QPoint pixel = event->position().toPoint();
+  if (clickHandler_ && map_ &&
+      clickHandler_(event->button(), {.x = pixel.x() + 0.5, .y = pixel.y() + 0.5})) {
+    return;
+  }
   if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) {
     dragging_ = true;
     dragFrom_ = event->position().toPoint();
@@ -198,9 +173,10 @@ void SeamlessView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   emit cursorMoved(at);
   if (map_) {
-    emit readoutChanged(QString::fromStdString(
-        SurfaceReadoutText(map_->view(), map_->SheetsAround(0), map_->order(),
-                           {.x = at.x() + 0.5, .y = at.y() + 0.5})));
+    const CursorReadout readout = SurfaceReadoutAt(
+        map_->view(), map_->SheetsAround(0), map_->order(), {.x = at.x() + 0.5, .y = at.y() + 0.5});
+    if (readout.shown) lastReadout_ = readout;
+    emit readoutChanged(QString::fromStdString(readout.text));
   }
   if (!dragging_ || !map_) return;
   const QPoint delta = at - dragFrom_;

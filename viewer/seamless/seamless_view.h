@@ -20,6 +20,7 @@
 #include "viewer/seamless/seamless_map.h"
 #include "viewer/seamless/sheet_decode_pool.h"
 #include "viewer/seamless/sheet_image_cache.h"
+#include "viewer/tools/cursor_readout.h"
 
 namespace velmor {
 
@@ -44,6 +45,12 @@ class SeamlessView : public QAbstractScrollArea {
   void SetBudget(std::size_t budgetBytes) { cache_.SetBudget(budgetBytes); }
   // Painters run in the order added after the images, at every paint.
   void AddSurfacePainter(SurfacePainter painter) { painters_.push_back(std::move(painter)); }
+  // Takes the clicks of a running tool (the point under the cursor in window
+  // pixels); the view pans only with clicks the handler refused (false).
+  using ClickHandler = std::function<bool(Qt::MouseButton, WindowPointF)>;
+  void SetClickHandler(ClickHandler handler) { clickHandler_ = std::move(handler); }
+  // The last readout that showed a position (kept while the cursor is away).
+  const CursorReadout& lastReadout() const { return lastReadout_; }
   // Sheets not decoded yet (queued or being decoded).
   bool Decoding() const;
   // Window pixels around the window whose sheets are decoded ahead.
@@ -73,7 +80,6 @@ class SeamlessView : public QAbstractScrollArea {
   void Moved();
   void TakeDecoded();
   void SyncScrollBars();
-  std::vector<SheetKey> KeysOf(const std::vector<const PlacedSheet*>& sheets) const;
 
   DisplayRecords& records_;
   std::unique_ptr<SeamlessMap> map_;
@@ -82,6 +88,8 @@ class SeamlessView : public QAbstractScrollArea {
   std::vector<SheetKey> unreadable_;  // images that could not be decoded
   FrameBuffer frame_;
   std::vector<SurfacePainter> painters_;
+  ClickHandler clickHandler_;
+  CursorReadout lastReadout_;
   BandWorkers renderWorkers_{BandWorkers::DefaultThreads()};
   bool dragging_ = false;
   QPoint dragFrom_;

@@ -5,6 +5,11 @@
 
 namespace velmor {
 
+int SheetDecodePool::DefaultThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores / 2, 1u, 4u));
+}
+
 SheetDecodePool::SheetDecodePool(int threads, std::function<void()> finished)
     : finished_(std::move(finished)) {
   for (int i = 0; i < std::max(1, threads); ++i) workers_.emplace_back([this] { Work(); });

@@ -22,6 +22,8 @@ class SheetDecodePool {
   // `finished` is called on a worker thread after each image (it may only
   // post a notice to the window's thread).
   SheetDecodePool(int threads, std::function<void()> finished);
+  // Half the cores, one to four: decoding leaves room for the render threads.
+  static int DefaultThreads();
   // Drops the queue and waits for the images being decoded.
   ~SheetDecodePool();
   SheetDecodePool(const SheetDecodePool&) = delete;

@@ -8,7 +8,7 @@
 
 namespace velmor {
 
-std::string SurfaceReadoutText(const SurfaceView& view, std::span<const PlacedSheet* const> sheets,
+CursorReadout SurfaceReadoutAt(const SurfaceView& view, std::span<const PlacedSheet* const> sheets,
                                OverlapOrder order, WindowPointF cursor) {
   const GeoSeconds at = WindowToGeo(view, cursor);
   const std::optional<std::size_t> index = SheetAt(sheets, order, at, view.datum);
@@ -26,11 +26,27 @@ std::string SurfaceReadoutText(const SurfaceView& view, std::span<const PlacedSh
         .source = sheet.hasShift ? ShiftSource::kDefaultFile : ShiftSource::kNotFound,
         .shifts = sheet.state.shifts};
   };
-  const SheetPosition position = PositionOnSheet(sheet.state, point, finder);
-  const GridPoint grid = GeoToGrid(position.world);
-  const long mesh = ThirdMeshCode(grid.x, grid.y);
-  return Cp932ToUtf8Lossy(sheet.state.name) + "  " +
-         ReadoutText(position, mesh, ProjectUtmInZone(InDegrees(position.world)));
+  CursorReadout readout;
+  readout.shown = true;
+  readout.position = PositionOnSheet(sheet.state, point, finder);
+  const GridPoint grid = GeoToGrid(readout.position.world);
+  readout.meshCode = ThirdMeshCode(grid.x, grid.y);
+  readout.utm = ProjectUtmInZone(InDegrees(readout.position.world));
+  readout.text = Cp932ToUtf8Lossy(sheet.state.name) + "  " +
+                 ReadoutText(readout.position, readout.meshCode, readout.utm);
+  return readout;
+}
+
+std::string SurfaceReadoutText(const SurfaceView& view, std::span<const PlacedSheet* const> sheets,
+                               OverlapOrder order, WindowPointF cursor) {
+  return SurfaceReadoutAt(view, sheets, order, cursor).text;
+}
+
+std::string SurfaceCopyText(const CursorReadout& last, const SurfaceMeasurement& measurement) {
+  std::string text = ReadoutClipboardText(last);
+  const std::string result = measurement.ResultText();
+  if (!result.empty()) text += result + "\n";
+  return text;
 }
 
 }  // namespace velmor

@@ -90,7 +90,7 @@ void CMainFrame::ConnectCommand(int commandId, std::function<void()> handler) {
   QAction* action = actions_.value(commandId);
   if (action == nullptr) return;
   connect(action, &QAction::triggered, this, [this, commandId, handler = std::move(handler)] {
-    if (beforeCommand_) beforeCommand_(commandId);
+    if (beforeCommand_ && beforeCommand_(commandId)) return;
     handler();
   });
   action->setEnabled(true);

@@ -30,8 +30,9 @@ class CMainFrame : public QMainWindow {
   CVelmor3View* view() const { return view_; }
   // The central widget: the map view, or the seamless map in its place.
   QStackedWidget* centre() const { return centre_; }
-  // Runs before the handler of every connected command, with its id.
-  void SetBeforeCommand(std::function<void(int commandId)> hook) {
+  // Runs before the handler of every connected command, with its id; when it
+  // returns true it has run the command itself and the handler is skipped.
+  void SetBeforeCommand(std::function<bool(int commandId)> hook) {
     beforeCommand_ = std::move(hook);
   }
   QToolBar* toolBar() const { return toolBar_; }
@@ -71,7 +72,7 @@ class CMainFrame : public QMainWindow {
   AppPaths& paths_;
   CVelmor3View* view_ = nullptr;
   QStackedWidget* centre_ = nullptr;
-  std::function<void(int)> beforeCommand_;
+  std::function<bool(int)> beforeCommand_;
   QToolBar* toolBar_ = nullptr;
   QLabel* messagePane_ = nullptr;
   QLabel* scalePane_ = nullptr;

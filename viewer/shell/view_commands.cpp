@@ -1,7 +1,10 @@
 #include "viewer/shell/view_commands.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QStatusBar>
 
+#include "viewer/seamless/surface_readout.h"
 #include "viewer/shell/command_table.h"
 #include "viewer/shell/legend_loading.h"
 #include "viewer/shell/main_frame.h"
@@ -151,7 +154,21 @@ void ViewCommands::EnableSeamless(ViewerCatalogues& catalogues, SelectionMemory&
       [this] { LoadSheetLegend(paths_, records_, legendStyles_, prompter_); });
   frame_.ConnectCommand(kCmdSeamless, [this] { ToggleSeamless(); });
   frame_.action(kCmdSeamless)->setChecked(false);
-  frame_.SetBeforeCommand([this](int id) { BeforeCommand(id); });
+  surfaceMeasure_ = new SurfaceMeasureTool(seamless_->view(), prompter_);
+  connect(surfaceMeasure_, &SurfaceMeasureTool::statusChanged, &frame_,
+          &CMainFrame::SetMessagePane);
+  connect(seamless_.get(), &SeamlessMode::activeChanged, this, [this](bool active) {
+    if (!active) surfaceMeasure_->measurement().Stop();
+  });
+  surfaceScaleBar_ = new SurfaceScaleBar(
+      seamless_->view(), records_, paths_, prompter_,
+      [this] { return surfaceMeasure_->measurement().tool().has_value(); },
+      [this] { frame_.action(kCmdScaleBar)->setChecked(false); });
+  connect(seamless_.get(), &SeamlessMode::activeChanged, surfaceScaleBar_, &SurfaceScaleBar::Sync);
+  // After the command has switched the flag on the displayed sheet.
+  connect(frame_.action(kCmdScaleBar), &QAction::triggered, surfaceScaleBar_,
+          &SurfaceScaleBar::Sync);
+  frame_.SetBeforeCommand([this](int id) { return BeforeCommand(id); });
   connect(frame_.view(), &CVelmor3View::sheetLoadFinished, this, [this] {
     if (seamlessPreferences_.on && !seamless_->active() &&
         records_.view.displayMode != DisplayMode::kLegend) {
@@ -170,6 +187,8 @@ void ViewCommands::EnableSeamless(ViewerCatalogues& catalogues, SelectionMemory&
           &ViewCommands::ShowSeamlessState);
 }
 
+void ViewCommands::AddSurfaceMarks() { surfaceMeasure_->AddMarksPainter(); }
+
 void ViewCommands::ToggleSeamless() {
   const bool on = !seamless_->active();
   seamlessPreferences_.on = on;
@@ -183,9 +202,18 @@ void ViewCommands::ToggleSeamless() {
   ShowSeamlessState();
 }
 
-void ViewCommands::BeforeCommand(int commandId) {
-  if (!seamless_ || !seamless_->active()) return;
+bool ViewCommands::BeforeCommand(int commandId) {
+  if (!seamless_ || !seamless_->active()) return false;
   switch (commandId) {
+    case kCmdMeasureDistance:
+      surfaceMeasure_->measurement().Start(MeasureKind::kDistance);
+      return true;
+    case kCmdMeasureArea:
+      surfaceMeasure_->measurement().Start(MeasureKind::kArea);
+      return true;
+    case kCmdCopyPosition:
+      CopySurfacePosition();
+      return true;
     case kCmdSeamless:
     case kCmdInformation:
     case kCmdEnvironment:
@@ -199,19 +227,31 @@ void ViewCommands::BeforeCommand(int commandId) {
     case kCmdDeclinationLines:
     case kCmdOpenGpsData:
     case kCmdGpsDataList:
-      return;  // these read the displayed sheet or nothing of the view, or draw on both maps
+    case kCmdScaleBar:
+      return false;  // these read the displayed sheet or nothing of the view, or draw on both maps
     case kCmdOpen:
     case kCmdFindSheet:
     case kCmdMapKind:
       seamless_->Abandon();  // another sheet follows
-      return;
+      return false;
     default:
       if (commandId >= kCmdRecentSheet1 && commandId <= kCmdRecentSheetLast) {
         seamless_->Abandon();
       } else {
         seamless_->Leave();  // the command works on the sheet view
       }
+      return false;
   }
+}
+
+void ViewCommands::CopySurfacePosition() {
+  const std::string text =
+      SurfaceCopyText(seamless_->view().lastReadout(), surfaceMeasure_->measurement());
+  if (text.empty()) {
+    frame_.SetMessagePane(QStringLiteral("コピーする座標がありません。"));
+    return;
+  }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void ViewCommands::ShowSeamlessState() {
@@ -219,7 +259,8 @@ void ViewCommands::ShowSeamlessState() {
   frame_.action(kCmdSeamless)->setChecked(active);
   if (!active) return;
   frame_.SetDocumentTitle(QString::fromStdString(SheetTitle(TitleNamesOf(records_.sheet))));
-  frame_.SetMessagePane(seamless_->StatusText());
+  // A running tool keeps its own text.
+  if (!surfaceMeasure_->measurement().tool()) frame_.SetMessagePane(seamless_->StatusText());
 }
 
 }  // namespace velmor

@@ -12,6 +12,8 @@
 #include "viewer/model/display_records.h"
 #include "viewer/model/selection_session.h"
 #include "viewer/seamless/seamless_mode.h"
+#include "viewer/seamless/surface_measure_tool.h"
+#include "viewer/seamless/surface_scale_bar.h"
 #include "viewer/shell/open_sheet.h"
 #include "viewer/shell/user_settings.h"
 
@@ -56,14 +58,20 @@ class ViewCommands : public QObject {
   // On for this run (--seamless), whatever the settings say.
   void TurnOnSeamless() { seamlessPreferences_.on = true; }
   SeamlessMode* seamless() const { return seamless_.get(); }
+  // The marks of the seamless map's distance and area tools; call after its
+  // other painters are added (the marks go over them).
+  void AddSurfaceMarks();
 
  private:
   // The command guard, then the view drops a rubber band it was dragging.
   bool Guard();
   bool RequireSheet();
   void ToggleSeamless();
-  // Leaves the seamless map before a command that works on the sheet view.
-  void BeforeCommand(int commandId);
+  // Leaves the seamless map before a command that works on the sheet view;
+  // true when the seamless map ran the command itself (its distance and
+  // area tools, 座標をコピー).
+  bool BeforeCommand(int commandId);
+  void CopySurfacePosition();
   void ShowSeamlessState();
 
   CMainFrame& frame_;
@@ -77,6 +85,8 @@ class ViewCommands : public QObject {
   std::function<void()> scaleBarSync_;
   std::function<void()> sheetOpened_;
   std::unique_ptr<SeamlessMode> seamless_;
+  SurfaceMeasureTool* surfaceMeasure_ = nullptr;  // a child of the seamless view
+  SurfaceScaleBar* surfaceScaleBar_ = nullptr;    // a child of the seamless view
   SeamlessPreferences seamlessPreferences_;
 };
 

@@ -160,6 +160,7 @@ void ViewerApp::ConnectViewCommands() {
     QObject::connect(tracks, &TrackLayer::listChanged, &seamless,
                      [&seamless] { seamless.viewport()->update(); });
   }
+  viewCommands_->AddSurfaceMarks();
 }
 
 void ViewerApp::StartInSeamless() { viewCommands_->TurnOnSeamless(); }

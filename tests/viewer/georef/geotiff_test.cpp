@@ -3,9 +3,11 @@
 // position tool, the palette as shown and the metadata; the writes failed.
 #include "viewer/georef/geotiff_writer.h"
 
+#include <gdal.h>
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <cmath>
 
 #include "common/cp932.h"
 #include "tests/support/file_faults.h"
@@ -43,6 +45,41 @@ class GeoTiffTest : public ::testing::Test {
       ASSERT_EQ(e[1].toInt(), c.green) << i;
       ASSERT_EQ(e[2].toInt(), c.blue) << i;
     }
+  }
+
+  // The share of the north-up file's pixels, on a lattice across it, that
+  // hold the image pixel the frame's exact inverse names for their centres;
+  // `mirrored` compares with the image upside down instead.
+  static double ShareMatchingTheFrame(const std::filesystem::path& file, const GeoTiffInput& in,
+                                      bool mirrored) {
+    GDALDatasetH dataset = GDALOpen(file.c_str(), GA_ReadOnly);
+    if (dataset == nullptr) return 0;
+    double gt[6];
+    GDALGetGeoTransform(dataset, gt);
+    const int w = GDALGetRasterXSize(dataset), h = GDALGetRasterYSize(dataset);
+    int matched = 0, compared = 0;
+    for (int j = 0; j < 50; ++j) {
+      for (int i = 0; i < 50; ++i) {
+        const int x = (2 * i + 1) * w / 100, y = (2 * j + 1) * h / 100;
+        std::uint8_t written = 0;
+        if (GDALRasterIO(GDALGetRasterBand(dataset, 1), GF_Read, x, y, 1, 1, &written, 1, 1,
+                         GDT_Byte, 0, 0) != CE_None) {
+          continue;
+        }
+        const std::optional<ImagePoint> p = GeoToImage(
+            in.georef, {.longitude = (gt[0] + (x + 0.5) * gt[1]) * 3600,
+                        .latitude = (gt[3] + (y + 0.5) * gt[5]) * 3600});
+        if (!p || p->x < 0 || p->y < 0 || p->x >= in.image.width || p->y >= in.image.height) {
+          continue;
+        }
+        const auto row = static_cast<std::int32_t>(p->y);
+        const std::uint8_t* pixels = in.image.Row(mirrored ? in.image.height - 1 - row : row);
+        ++compared;
+        matched += pixels[static_cast<std::int32_t>(p->x)] == written;
+      }
+    }
+    GDALClose(dataset);
+    return compared > 0 ? static_cast<double>(matched) / compared : 0;
   }
 
   testing::SampleSheets sample;
@@ -105,6 +142,10 @@ TEST_F(GeoTiffTest, TheNorthUpFormIsCroppedToTheFrameWithOverviews) {
       EXPECT_NEAR(lon * 3600, tool[k].longitude, kTolerance) << "corner " << k;
       EXPECT_NEAR(lat * 3600, tool[k].latitude, kTolerance) << "corner " << k;
     }
+    // The pixels themselves: where the frame puts them, not mirrored or moved.
+    const double share = ShareMatchingTheFrame(file, input, false);
+    EXPECT_GT(share, 0.97);
+    EXPECT_LT(ShareMatchingTheFrame(file, input, true), share - 0.05);
   }
 }
 

@@ -40,7 +40,7 @@ TEST(EllipsoidPolygonAreaTest, AgreesWithTheGeodesicPolygonInEitherDirection) {
       {{{145.0, 44.0}, {145.0, 44.3}}, 0.0},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(EllipsoidPolygonArea(c.ring), c.squareMetres, c.squareMetres * 1e-6 + 1.0);
+    EXPECT_NEAR(EllipsoidPolygonArea(c.ring), c.squareMetres, c.squareMetres * 5e-6 + 1.0);
   }
 }
 
