@@ -8,13 +8,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <sys/resource.h>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <thread>
 
 #include "common/map_kind.h"
@@ -144,8 +144,8 @@ void BM_GdalTranslate(benchmark::State& state) {
   // The peer's own processor time, to set beside the writer's CPU column on
   // a loaded machine.
   const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  const double cpu = seconds(after.ru_utime) - seconds(before.ru_utime) +
-                     seconds(after.ru_stime) - seconds(before.ru_stime);
+  const double cpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+                     seconds(before.ru_stime);
   state.counters["child_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
   fs::remove_all(folder);
 }

@@ -205,9 +205,9 @@ bool BuildOverviews(GDALDatasetH dataset, int width, int height) {
 // go: nothing is read back.
 bool WriteNorthUp(const std::string& path, const GeoTiffInput& in, const PixelWindow& w,
                   const NorthUpGrid& grid) {
-  const std::array<double, 6> geoTransform{
-      grid.west, (grid.east - grid.west) / grid.width,    0.0, grid.north,
-      0.0,       -(grid.north - grid.south) / grid.height};
+  const std::array<double, 6> geoTransform{grid.west, (grid.east - grid.west) / grid.width,
+                                           0.0,       grid.north,
+                                           0.0,       -(grid.north - grid.south) / grid.height};
   const GridToImage toImage = [&](ImagePoint p) {
     return GeoToImage(in.georef, {.longitude = (geoTransform[0] + p.x * geoTransform[1]) * 3600,
                                   .latitude = (geoTransform[3] + p.y * geoTransform[5]) * 3600});

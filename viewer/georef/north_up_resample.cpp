@@ -14,8 +14,8 @@ struct Knot {
 // The knots strictly between `a` and `b` (both exact), in order: the middle
 // is computed and kept only where the line from `a` to `b` strays from it
 // by more than `tolerance`, then each half is refined the same way.
-bool AddKnots(const GridToImage& toImage, double y, const Knot& a, const Knot& b,
-              double tolerance, std::vector<Knot>& knots) {
+bool AddKnots(const GridToImage& toImage, double y, const Knot& a, const Knot& b, double tolerance,
+              std::vector<Knot>& knots) {
   if (b.column - a.column < 2) return true;
   const int m = a.column + (b.column - a.column) / 2;
   const std::optional<ImagePoint> exact = toImage({m + 0.5, y});
@@ -43,6 +43,7 @@ std::optional<std::vector<std::uint8_t>> ResampleNearest(const PixelRows& image,
   // A point on a pixel's edge belongs to the pixel after it, rounding noise
   // aside.
   constexpr double kEdge = 1e-10;
+  constexpr std::int64_t kAhead = 256;  // columns
   const double left = window.left, top = window.top;
   const std::uint64_t spanX = static_cast<std::uint64_t>(window.width) << 32;
   const std::uint64_t spanY = static_cast<std::uint64_t>(window.height) << 32;
@@ -60,7 +61,8 @@ std::optional<std::vector<std::uint8_t>> ResampleNearest(const PixelRows& image,
     const Knot end{width - 1, *last};
     if (!AddKnots(toImage, y, knots.front(), end, tolerance, knots)) return std::nullopt;
     knots.push_back(end);
-    std::uint8_t* out = grid.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+    std::uint8_t* out =
+        grid.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
     // Positions in 32.32 fixed point from the window's top left corner: one
     // unsigned compare per axis tells whether a point lies inside. Points
     // beyond 2^28 pixels are cut to that; they lie far outside any window,
@@ -74,6 +76,15 @@ std::optional<std::vector<std::uint8_t>> ResampleNearest(const PixelRows& image,
       const std::int64_t stepX = (fixed(to.x + kEdge - left) - x) / std::max(count, 1);
       const std::int64_t stepY = (fixed(to.y + kEdge - top) - v) / std::max(count, 1);
       for (int i = 0; i < count; ++i, x += stepX, v += stepY) {
+        // The rows of the image climb in steps along a grid row, which the
+        // processor cannot foresee: the pixel some way ahead is asked for.
+        if ((i & 31) == 0) {
+          const std::int64_t aheadX = x + kAhead * stepX, aheadY = v + kAhead * stepY;
+          if (static_cast<std::uint64_t>(aheadX) < spanX &&
+              static_cast<std::uint64_t>(aheadY) < spanY) {
+            __builtin_prefetch(firstRow - (aheadY >> 32) * stride + (aheadX >> 32));
+          }
+        }
         if (static_cast<std::uint64_t>(x) < spanX && static_cast<std::uint64_t>(v) < spanY) {
           out[column + i] = firstRow[-(v >> 32) * stride + (x >> 32)];
         }

@@ -8,9 +8,8 @@
 
 namespace velmor {
 
-SurfaceScaleBar::SurfaceScaleBar(SeamlessView& view, DisplayRecords& records,
-                                 const AppPaths& paths, Prompter& prompter,
-                                 std::function<bool()> leftClickForMap,
+SurfaceScaleBar::SurfaceScaleBar(SeamlessView& view, DisplayRecords& records, const AppPaths& paths,
+                                 Prompter& prompter, std::function<bool()> leftClickForMap,
                                  std::function<void()> closed)
     : QObject(&view),
       view_(view),

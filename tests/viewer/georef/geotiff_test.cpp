@@ -66,9 +66,9 @@ class GeoTiffTest : public ::testing::Test {
                          GDT_Byte, 0, 0) != CE_None) {
           continue;
         }
-        const std::optional<ImagePoint> p = GeoToImage(
-            in.georef, {.longitude = (gt[0] + (x + 0.5) * gt[1]) * 3600,
-                        .latitude = (gt[3] + (y + 0.5) * gt[5]) * 3600});
+        const std::optional<ImagePoint> p =
+            GeoToImage(in.georef, {.longitude = (gt[0] + (x + 0.5) * gt[1]) * 3600,
+                                   .latitude = (gt[3] + (y + 0.5) * gt[5]) * 3600});
         if (!p || p->x < 0 || p->y < 0 || p->x >= in.image.width || p->y >= in.image.height) {
           continue;
         }

@@ -63,8 +63,13 @@ TEST(NorthUpResample, EveryPixelIsTheOneTheExactMapNames) {
       {"identity", whole, Picture::kWidth, Picture::kHeight,
        [](ImagePoint p) { return std::optional(p); }},
       {"shifted past the edges", whole, 70, 50,
-       [](ImagePoint p) { return std::optional(ImagePoint{p.x - 4.2, p.y + 2.7}); }},
-      {"a window, half scale, turned", {10, 5, 30, 20}, 90, 60,
+       [](ImagePoint p) {
+         return std::optional(ImagePoint{p.x - 4.2, p.y + 2.7});
+       }},
+      {"a window, half scale, turned",
+       {10, 5, 30, 20},
+       90,
+       60,
        [](ImagePoint p) {
          return std::optional(ImagePoint{8 + 0.5 * p.x + 0.05 * p.y, 3 + 0.5 * p.y - 0.04 * p.x});
        }},
@@ -76,7 +81,8 @@ TEST(NorthUpResample, EveryPixelIsTheOneTheExactMapNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const double tolerance = 0.125;
-    const auto grid = ResampleNearest(picture.Rows(), c.window, c.width, c.height, c.map, tolerance);
+    const auto grid =
+        ResampleNearest(picture.Rows(), c.window, c.width, c.height, c.map, tolerance);
     ASSERT_TRUE(grid);
     ASSERT_EQ(grid->size(), static_cast<std::size_t>(c.width * c.height));
     const std::vector<int> expected = Expected(c, tolerance);
@@ -96,8 +102,8 @@ TEST(NorthUpResample, AMapThatFailsFailsTheWhole) {
     if (p.y > 10) return std::nullopt;
     return p;
   };
-  EXPECT_FALSE(ResampleNearest(picture.Rows(), {0, 0, Picture::kWidth, Picture::kHeight}, 20, 20,
-                               failing));
+  EXPECT_FALSE(
+      ResampleNearest(picture.Rows(), {0, 0, Picture::kWidth, Picture::kHeight}, 20, 20, failing));
   // Points far beyond any window are outside, not wrapped round.
   const GridToImage far = [](ImagePoint p) {
     return std::optional(ImagePoint{p.x * 1e12, p.y - 1e15});

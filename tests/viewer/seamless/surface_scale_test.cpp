@@ -11,8 +11,7 @@ namespace {
 
 SurfaceView ViewAt(double latitudeDegrees, double lonSecondsPerPixel) {
   return {.datum = SurfaceDatum::kWorld,
-          .centre = {.longitude = 139.0 * 3600.0 + 100.0 * lonSecondsPerPixel + 0.0,
-                     .latitude = latitudeDegrees * 3600.0},
+          .centre = {.longitude = 139.0 * 3600.0, .latitude = latitudeDegrees * 3600.0},
           .lonSecondsPerPixel = lonSecondsPerPixel,
           .latSecondsPerPixel = lonSecondsPerPixel,
           .width = 800,
