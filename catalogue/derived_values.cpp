@@ -31,6 +31,7 @@ ShiftLookup IndexedShiftLookup(ShiftLookupSettings settings, ParameterFileCache&
   // program folder without kanri2kw.csv and kanri2kn.csv) reads no
   // parameter file at all.
   struct LazyBatch {
+    LazyBatch(ShiftLookupSettings s, ParameterFileCache& c) : settings(std::move(s)), cache(c) {}
     ShiftLookupSettings settings;
     ParameterFileCache& cache;
     std::once_flag made;

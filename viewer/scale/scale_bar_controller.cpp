@@ -26,16 +26,17 @@ ScaleBarController::ScaleBarController(CVelmor3View& view, DisplayRecords& recor
   // made once the paint has finished.
   connect(&view_, &CVelmor3View::scaleBarReshowRequested, this,
           [this] { QTimer::singleShot(0, this, &ScaleBarController::Reshow); });
-  view_.viewport()->installEventFilter(this);
+  viewport_ = view_.viewport();
+  viewport_->installEventFilter(this);
 }
 
 ScaleBarController::~ScaleBarController() { delete window_.data(); }
 
 bool ScaleBarController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_.viewport() && event->type() == QEvent::Paint) Sync();
+  if (watched == viewport_ && event->type() == QEvent::Paint) Sync();
   // The box stays inside the client area.
-  if (watched == view_.viewport() && event->type() == QEvent::Resize && !window_.isNull()) {
-    window_->PlaceOver(view_.viewport());
+  if (watched == viewport_ && event->type() == QEvent::Resize && !window_.isNull()) {
+    window_->PlaceOver(viewport_);
   }
   return QObject::eventFilter(watched, event);
 }

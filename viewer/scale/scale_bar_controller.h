@@ -49,6 +49,9 @@ class ScaleBarController : public QObject {
   void WindowClosed();
 
   CVelmor3View& view_;
+  // Used by the event filter, which still runs while the view is being
+  // destroyed: the view itself must not be called then.
+  QPointer<QWidget> viewport_;
   DisplayRecords& records_;
   const AppPaths& paths_;
   Prompter& prompter_;

@@ -19,15 +19,16 @@ SurfaceScaleBar::SurfaceScaleBar(SeamlessView& view, DisplayRecords& records, co
       leftClickForMap_(std::move(leftClickForMap)),
       closed_(std::move(closed)) {
   connect(&view_, &SeamlessView::viewMoved, this, &SurfaceScaleBar::Recompute);
-  view_.viewport()->installEventFilter(this);
+  viewport_ = view_.viewport();
+  viewport_->installEventFilter(this);
 }
 
 SurfaceScaleBar::~SurfaceScaleBar() { delete window_.data(); }
 
 bool SurfaceScaleBar::eventFilter(QObject* watched, QEvent* event) {
   // The box stays inside the map's area.
-  if (watched == view_.viewport() && event->type() == QEvent::Resize && !window_.isNull()) {
-    window_->PlaceOver(view_.viewport());
+  if (watched == viewport_ && event->type() == QEvent::Resize && !window_.isNull()) {
+    window_->PlaceOver(viewport_);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -42,6 +42,9 @@ class SurfaceScaleBar : public QObject {
   void Destroy();
 
   SeamlessView& view_;
+  // Used by the event filter, which still runs while the view is being
+  // destroyed: the view itself must not be called then.
+  QPointer<QWidget> viewport_;
   DisplayRecords& records_;
   const AppPaths& paths_;
   Prompter& prompter_;

@@ -18,11 +18,12 @@ CursorReadoutTracker::CursorReadoutTracker(CVelmor3View& view, const DisplayReco
     logic_.SheetChanged();
     Refresh();
   });
+  viewport_ = view.viewport();
   view.viewport()->installEventFilter(this);
 }
 
 bool CursorReadoutTracker::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_.viewport() && event->type() == QEvent::Leave) {
+  if (watched == viewport_ && event->type() == QEvent::Leave) {
     cursorInside_ = false;
     logic_.Clear();
     Publish({});

@@ -39,6 +39,9 @@ class CursorReadoutTracker : public QObject {
   void Publish(const std::string& text);
 
   CVelmor3View& view_;
+  // Compared in the event filter, which still runs while the view is being
+  // destroyed: the view itself must not be called then.
+  const QObject* viewport_ = nullptr;
   const DisplayRecords& records_;
   CursorReadoutLogic logic_;
   bool cursorInside_ = false;

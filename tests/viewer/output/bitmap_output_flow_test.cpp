@@ -34,7 +34,10 @@ class BitmapOutputFlowTest : public ::testing::Test {
   // A dialog that types a name and presses OK.
   BmpDialogRunner TypeAndAccept(const std::string& name) {
     return [this, name](BmpDialogLogic& dialog) {
-      opened = &dialog;
+      // The dialog lives only while the flow runs: keep what the tests read.
+      opened = true;
+      openedSizeLabel = dialog.FullSizeLabel();
+      openedScaleChecked = dialog.scaleChecked();
       dialog.SetFileName(name);
       return dialog.Accept();
     };
@@ -48,7 +51,9 @@ class BitmapOutputFlowTest : public ::testing::Test {
   ScriptedPrompter prompter;
   std::vector<std::string> statuses;
   int invalidated = 0;
-  BmpDialogLogic* opened = nullptr;
+  bool opened = false;
+  std::string openedSizeLabel;
+  bool openedScaleChecked = false;
 };
 
 TEST_F(BitmapOutputFlowTest, WholeSheetIsWrittenAndReported) {
@@ -147,9 +152,9 @@ TEST_F(BitmapOutputFlowTest, RangeOutputUsesTheRangeSizes) {
   BitmapOutputContext context = Context();
   context.scaleBarWasShown = true;
   EXPECT_EQ(RunBitmapOutputFlow({3, 2, 11, 9}, context, TypeAndAccept(name)), 1);
-  ASSERT_NE(opened, nullptr);
-  EXPECT_EQ(opened->FullSizeLabel(), "サイズ     0 KB  ( 16 x   9)  254dpi");
-  EXPECT_FALSE(opened->scaleChecked());  // too narrow for the scale
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(openedSizeLabel, "サイズ     0 KB  ( 16 x   9)  254dpi");
+  EXPECT_FALSE(openedScaleChecked);  // too narrow for the scale
   EXPECT_EQ(std::filesystem::file_size(name), 118u + 9u * 8u);
 }
 
@@ -162,7 +167,7 @@ TEST_F(BitmapOutputFlowTest, RefusalsAndFailures) {
   records.view.sheetLoaded = true;
   records.view.displayMode = DisplayMode::kWholeSheet;
   EXPECT_EQ(RunBitmapOutputFlow({5, 5, 1, 8}, context, TypeAndAccept("x")), 0);
-  EXPECT_EQ(opened, nullptr);
+  EXPECT_FALSE(opened);
   // Cancel writes nothing and reports nothing.
   EXPECT_EQ(RunBitmapOutputFlow({0, 0, 30, 20}, context, [](BmpDialogLogic&) { return false; }), 0);
   const std::string unwritable = (folder.path() / "none" / "x.bmp").string();

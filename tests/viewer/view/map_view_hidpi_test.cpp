@@ -63,7 +63,8 @@ class MapViewHiDpiTest : public ::testing::Test {
   }
 
   ImagePoint ImageAt(QPointF client) const {
-    return ViewToImage(MappingOf(records_.view, view_.scrollPosition()), {client.x(), client.y()});
+    return ViewToImage(MappingOf(records_.view, view_.scrollPosition()),
+                       {static_cast<int>(client.x()), static_cast<int>(client.y())});
   }
 
   // The colour of the image pixel (column, row) through the map palette.
