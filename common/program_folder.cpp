@@ -110,4 +110,14 @@ bool IsWritableFolder(const fs::path& folder) {
   return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
 }
 
+std::filesystem::path ReadOnlyProgramFolder(const ProgramFolderPlaces& places) {
+  const ProgramFolderChoice choice = ChooseProgramFolder(places);
+  if (choice.source != ProgramFolderSource::kPerUser) return choice.folder;
+  std::error_code error;
+  if (!places.perUser.empty() && std::filesystem::is_directory(places.perUser, error)) {
+    return places.perUser;
+  }
+  return places.installedDefaults;
+}
+
 }  // namespace velmor

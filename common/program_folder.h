@@ -28,6 +28,11 @@ struct ProgramFolderChoice {
 // else the per-user folder (which may not exist yet).
 ProgramFolderChoice ChooseProgramFolder(const ProgramFolderPlaces& places);
 
+// The program folder of a program that only reads it (tulk, velmor-export):
+// a per-user folder the viewer has not made yet gives way to the installed
+// defaults instead of being created.
+std::filesystem::path ReadOnlyProgramFolder(const ProgramFolderPlaces& places);
+
 // $XDG_DATA_HOME/velmor4, or $HOME/.local/share/velmor4 when XDG_DATA_HOME is
 // unset, empty or relative; empty when neither gives an absolute folder.
 std::filesystem::path PerUserProgramFolder(const char* xdgDataHome, const char* home);

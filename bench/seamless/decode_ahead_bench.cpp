@@ -81,7 +81,7 @@ void BM_PanAcrossARow(benchmark::State& state) {
 
   for (auto _ : state) {
     SeamlessMap map(session, kMapKind25000, directory, OverlapOrder::kNewOverOld);
-    const ImagePoint west = FractionToImage(first->state.frame, {.s = 0.1, .t = 0.5});
+    const ImagePoint west = SheetFractionToImage(first->state.frame, {.s = 0.1, .t = 0.5});
     if (!map.Start(first->state, west, 1.0, kWidth, kHeight)) {
       state.SkipWithError("the seamless map did not start");
       return;

@@ -18,15 +18,8 @@ namespace {
 // The program folder by the viewer's rule; only read, so a per-user folder
 // the viewer has not made yet gives way to the installed defaults.
 std::filesystem::path ProgramFolder(const std::optional<std::filesystem::path>& requested) {
-  const velmor::ProgramFolderPlaces places = velmor::ProcessProgramFolderPlaces(
-      requested, {VELMOR_BIN_TO_DEFAULTS, VELMOR_BUILD_PROGRAM_DIR, VELMOR_BUILD_DEFAULTS});
-  const velmor::ProgramFolderChoice choice = velmor::ChooseProgramFolder(places);
-  if (choice.source != velmor::ProgramFolderSource::kPerUser) return choice.folder;
-  std::error_code error;
-  if (!places.perUser.empty() && std::filesystem::is_directory(places.perUser, error)) {
-    return places.perUser;
-  }
-  return places.installedDefaults;
+  return velmor::ReadOnlyProgramFolder(velmor::ProcessProgramFolderPlaces(
+      requested, {VELMOR_BIN_TO_DEFAULTS, VELMOR_BUILD_PROGRAM_DIR, VELMOR_BUILD_DEFAULTS}));
 }
 
 void List(const char* heading, const std::vector<std::string>& lines) {

@@ -14,10 +14,6 @@ SheetKey KeyOf(const SheetState& sheet, std::int16_t nameKey1, std::int16_t name
   return sheet.fileName + '\n' + std::to_string(nameKey1) + ',' + std::to_string(nameKey2);
 }
 
-ImagePoint FractionToImage(const SheetFrame& frame, SheetFraction f) {
-  return SheetFractionToImage(frame, f);
-}
-
 namespace {
 
 SheetFraction TokyoFraction(const SheetFrame& frame, GeoSeconds tokyo) {

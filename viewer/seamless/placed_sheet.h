@@ -29,10 +29,6 @@ struct PlacedSheet {
   bool hasShift = false;
 };
 
-// The image point of a frame fraction: the bilinear map that takes SW
-// (0, 0), SE (1, 0), NE (1, 1) and NW (0, 1) onto the frame's corner pixels,
-// whose exact inverse is ImageToSheetFraction.
-ImagePoint FractionToImage(const SheetFrame& frame, SheetFraction fraction);
 
 // The fraction of the sheet's frame at a point of the grid in `datum`.
 // In the world datum the Tokyo position is found by taking off the shift

@@ -113,7 +113,7 @@ bool SeamlessMap::UpdateShown() {
 }
 
 ImagePoint SeamlessMap::ImagePointOn(const PlacedSheet& sheet, WindowPointF point) const {
-  return FractionToImage(sheet.state.frame, GeoToFraction(sheet, GeoAt(point), view_.datum));
+  return SheetFractionToImage(sheet.state.frame, GeoToFraction(sheet, GeoAt(point), view_.datum));
 }
 
 GeoRect SeamlessMap::Extent() const {

@@ -31,7 +31,7 @@ void Within(double start, double step, double min, double max, double& lo, doubl
 
 RowPoint At(const SurfaceView& view, const PlacedSheet& sheet, double wx, double wy) {
   const SheetFraction f = GeoToFraction(sheet, WindowToGeo(view, {.x = wx, .y = wy}), view.datum);
-  const ImagePoint p = FractionToImage(sheet.state.frame, f);
+  const ImagePoint p = SheetFractionToImage(sheet.state.frame, f);
   return {f.s, f.t, p.x, p.y};
 }
 

@@ -29,7 +29,7 @@ TEST(PlacedSheetTest, ImageAndGeographicMapsInvertExactly) {
   for (const SheetFraction f : fractions) {
     SCOPED_TRACE(testing::Message() << f.s << ", " << f.t);
     const SheetFraction back =
-        ImageToSheetFraction(sheet.state.frame, FractionToImage(sheet.state.frame, f));
+        ImageToSheetFraction(sheet.state.frame, SheetFractionToImage(sheet.state.frame, f));
     EXPECT_NEAR(back.s, f.s, 1e-9);
     EXPECT_NEAR(back.t, f.t, 1e-9);
     for (const SurfaceDatum datum : {SurfaceDatum::kTokyo, SurfaceDatum::kWorld}) {
@@ -39,7 +39,7 @@ TEST(PlacedSheetTest, ImageAndGeographicMapsInvertExactly) {
     }
   }
   // The corners land on the record's corner pixels.
-  const ImagePoint ne = FractionToImage(sheet.state.frame, {.s = 1, .t = 1});
+  const ImagePoint ne = SheetFractionToImage(sheet.state.frame, {.s = 1, .t = 1});
   EXPECT_DOUBLE_EQ(ne.x, 498);
   EXPECT_DOUBLE_EQ(ne.y, 33);
   // In the world datum the frame sits where its shift puts it.

@@ -24,7 +24,7 @@ class SeamlessPanTest : public SeamlessSampleTest {
     records_.view.sheetMapKind = kMapKind25000;
     auto map = std::make_unique<SeamlessMap>(session_, kMapKind25000, directory_,
                                              OverlapOrder::kNewOverOld);
-    const ImagePoint centre = FractionToImage(start->state.frame, {.s = 0.5, .t = 0.5});
+    const ImagePoint centre = SheetFractionToImage(start->state.frame, {.s = 0.5, .t = 0.5});
     EXPECT_TRUE(map->Start(start->state, centre, 1.0, width, height));
     return map;
   }

@@ -28,7 +28,7 @@ class SurfaceToolsTest : public SeamlessSampleTest {
     auto map = std::make_unique<SeamlessMap>(session_, kMapKind25000, directory_,
                                              OverlapOrder::kNewOverOld);
     // The centre on the edge to 533946.
-    const ImagePoint centre = FractionToImage(start->state.frame, {.s = 1.0, .t = 0.5});
+    const ImagePoint centre = SheetFractionToImage(start->state.frame, {.s = 1.0, .t = 0.5});
     const QSize size = view_.viewport()->size();
     EXPECT_TRUE(map->Start(start->state, centre, 1.0, size.width(), size.height()));
     view_.Begin(std::move(map), kDefaultSeamlessBudgetBytes);
