@@ -29,7 +29,6 @@ struct PlacedSheet {
   bool hasShift = false;
 };
 
-
 // The fraction of the sheet's frame at a point of the grid in `datum`.
 // In the world datum the Tokyo position is found by taking off the shift
 // interpolated where it lands (the shift varies by hundredths of a second
